@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "engine/app/application.h"
+#include "engine/core/geometry.h"
+
+namespace playtest {
+
+/// Random play: taps, drags, long presses, second fingers, the back key and trips to the background, fed to the game
+/// one frame at a time through the same calls as the shell's. Half of its touches aim at things that can be touched.
+class Monkey {
+public:
+    /// `targets` lists points worth touching in the current scene (buttons, pictures); it may give none.
+    Monkey(std::uint64_t seed, std::function<std::vector<engine::Vec2>()> targets);
+
+    /// Plays for one frame of `seconds`.
+    void frame(engine::Application& game, float seconds);
+    /// Lifts any finger that is down and returns from the background, so that a route can take over.
+    void finish(engine::Application& game);
+
+    int gestures() const { return gestures_; }
+
+private:
+    enum class Gesture { none, tap, drag, longPress, secondFinger, rest, background };
+    struct Finger {
+        int id = 0;
+        engine::Vec2 point;
+        bool down = false;
+    };
+
+    std::mt19937_64 random_;
+    std::function<std::vector<engine::Vec2>()> targets_;
+    Gesture gesture_ = Gesture::none;
+    float left_ = 0;  // Seconds until the gesture's next step.
+    engine::Vec2 velocity_;
+    Finger first_{1};
+    Finger second_{2};
+    bool inBackground_ = false;
+    int nextFinger_ = 1;
+    int gestures_ = 0;
+
+    void begin(engine::Application& game);
+    void end(engine::Application& game);
+    engine::Vec2 somewhere();
+    float between(float low, float high);
+    void press(engine::Application& game, Finger& finger, engine::Vec2 point);
+    void lift(engine::Application& game, Finger& finger);
+};
+
+}  // namespace playtest

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+/// What the command line asks of a play-through.
+struct Options {
+    std::string route;
+    std::uint64_t seed = 1;
+    std::string shotsFolder;  // Empty: no screenshots.
+    float monkeySeconds = 0;  // Game seconds of random play in each scene before the route goes on.
+    bool timing = false;
+};
+
+/// Nothing, with `error` set, when the arguments are wrong.
+std::optional<Options> parseOptions(const std::vector<std::string>& arguments, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace playtest

@@ -1,0 +1,210 @@
+#include "player.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/missing.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transition.h"
+
+namespace playtest {
+namespace {
+
+using engine::TouchPhase;
+using engine::Vec2;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFinger = 1;
+// The monkey may take a scene elsewhere, and that scene gets a round of its own: this many rounds' worth in all.
+constexpr float kMonkeyRounds = 20;
+constexpr std::size_t kMostTargets = 64;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+bool shownOnScreen(const engine::Node& node) {
+    for (const engine::Node* walk = &node; walk; walk = walk->parent()) {
+        if (!walk->isVisible() || walk->scaleX() == 0 || walk->scaleY() == 0) return false;
+    }
+    return true;
+}
+
+void collectTargets(const engine::Node& node, std::vector<Vec2>& points) {
+    const auto& children = node.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) collectTargets(**child, points);
+    const engine::Size size = node.contentSize();
+    if (size.width > 0 && size.height > 0 && size.width < 900 && shownOnScreen(node)) {
+        const Vec2 centre = node.toWorld(size.centre());
+        if (centre.x >= 0 && centre.x <= 1024 && centre.y >= 0 && centre.y <= 768) points.push_back(centre);
+    }
+}
+
+}  // namespace
+
+Player::Player(engine::Application& game, engine::Director& director, const Options& options, bool draws,
+               std::function<bool(const std::string& path)> saveShot)
+    : game_(game), director_(director), options_(options), draws_(draws), saveShot_(std::move(saveShot)) {
+    monkeyBudget_ = options.monkeySeconds * kMonkeyRounds;
+}
+
+Player::~Player() = default;
+
+engine::Scene* Player::scene() const {
+    engine::Scene* running = director_.runningScene();
+    if (!running || dynamic_cast<engine::Transition*>(running) || !running->hasFinishedEntering()) return nullptr;
+    return running;
+}
+
+std::string Player::sceneName() const {
+    const engine::Scene* running = director_.runningScene();
+    if (!running) return "(none)";
+    if (dynamic_cast<const engine::Transition*>(running)) return "(transition)";
+    return running->name().empty() ? "(unnamed scene)" : running->name();
+}
+
+std::vector<Vec2> Player::touchablePoints() const {
+    std::vector<Vec2> points;
+    if (const engine::Scene* running = scene()) collectTargets(*running, points);
+    if (points.size() > kMostTargets) points.resize(kMostTargets);
+    return points;
+}
+
+void Player::fail(const std::string& problem) const {
+    throw RouteFailure(problem);
+}
+
+void Player::checkHealth() const {
+    const auto& missing = engine::missingSoFar();
+    if (!missing.empty()) fail("missing " + missing.front());
+    if (game_.finished()) fail("the game ended");
+}
+
+void Player::advance() {
+    const auto start = Clock::now();
+    game_.frame(kStep);
+    const double logic = millisecondsSince(start);
+    if (draws_) game_.draw();
+    if (options_.timing) timing_.frame(sceneName(), logic, millisecondsSince(start));
+    ++frames_;
+    checkHealth();
+}
+
+void Player::frame() {
+    advance();
+    onSceneChange();
+}
+
+void Player::onSceneChange() {
+    const engine::Scene* running = scene();
+    if (!running || running == lastScene_) return;
+    lastScene_ = running;
+    shot(sceneName());
+    if (options_.monkeySeconds <= 0 || monkeyBudget_ <= 0) return;
+
+    const std::string before = step_;
+    step_ = "the monkey in " + sceneName();
+    if (fingerDown_) finger(TouchPhase::ended, {});
+    Monkey monkey(options_.seed + static_cast<std::uint64_t>(frames_), [this] { return touchablePoints(); });
+    for (float played = 0; played < options_.monkeySeconds && monkeyBudget_ > 0; played += kStep) {
+        monkey.frame(game_, kStep);
+        advance();
+        monkeyBudget_ -= kStep;
+    }
+    monkey.finish(game_);
+    step_ = before;
+    // A scene that the monkey reached gets its own round when the route next plays a frame.
+}
+
+void Player::wait(float seconds) {
+    for (float played = 0; played < seconds; played += kStep) frame();
+}
+
+void Player::waitUntil(const std::function<bool()>& done, float timeout, std::string_view what) {
+    for (float played = 0; !done(); played += kStep) {
+        if (played > timeout) fail("waited " + std::to_string(static_cast<int>(timeout)) + " s for " + std::string(what));
+        frame();
+    }
+}
+
+void Player::waitForScene(std::string_view name, float timeout) {
+    waitUntil([&] { return scene() && sceneName() == name; }, timeout, "the scene " + std::string(name));
+}
+
+void Player::finger(TouchPhase phase, Vec2 point) {
+    game_.touch(phase, kFinger, point);
+    fingerDown_ = phase == TouchPhase::began || phase == TouchPhase::moved;
+}
+
+void Player::tap(Vec2 point) {
+    finger(TouchPhase::began, point);
+    frame();
+    frame();
+    finger(TouchPhase::ended, point);
+    frame();
+}
+
+void Player::press(Vec2 point, float seconds) {
+    finger(TouchPhase::began, point);
+    wait(seconds);
+    finger(TouchPhase::ended, point);
+    frame();
+}
+
+void Player::drag(Vec2 from, Vec2 to, float seconds) {
+    const Vec2 path[] = {from, to};
+    dragAlong(path, seconds);
+}
+
+void Player::dragAlong(std::span<const Vec2> path, float seconds) {
+    if (path.empty()) return;
+    float length = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) length += engine::distance(path[i - 1], path[i]);
+    finger(TouchPhase::began, path.front());
+    frame();
+    const int frames = std::max(1, static_cast<int>(std::ceil(seconds / kStep)));
+    std::size_t leg = 1;
+    float legStart = 0;
+    for (int i = 1; i <= frames && path.size() > 1; ++i) {
+        const float along = length * static_cast<float>(i) / static_cast<float>(frames);
+        while (leg + 1 < path.size() && along > legStart + engine::distance(path[leg - 1], path[leg])) {
+            legStart += engine::distance(path[leg - 1], path[leg]);
+            ++leg;
+        }
+        const float legLength = engine::distance(path[leg - 1], path[leg]);
+        const float t = legLength > 0 ? std::min(1.f, (along - legStart) / legLength) : 1.f;
+        finger(TouchPhase::moved, engine::mix(path[leg - 1], path[leg], t));
+        frame();
+    }
+    finger(TouchPhase::ended, path.back());
+    frame();
+}
+
+void Player::back() {
+    game_.keyReleased(engine::kBackKey);
+    frame();
+}
+
+void Player::visitBackground(float seconds) {
+    game_.enteredBackground();
+    wait(seconds);
+    game_.enteredForeground();
+    frame();
+}
+
+void Player::shot(const std::string& name) {
+    if (!saveShot_ || options_.shotsFolder.empty()) return;
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d-", ++shots_);
+    std::string file = options_.shotsFolder + "/" + number;
+    for (char c : name) file += (std::isalnum(static_cast<unsigned char>(c)) || c == '-') ? c : '_';
+    file += ".png";
+    if (!draws_) game_.draw();
+    if (!saveShot_(file)) fail("could not write the screenshot " + file);
+}
+
+}  // namespace playtest

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/app/application.h"
+#include "engine/core/geometry.h"
+#include "monkey.h"
+#include "options.h"
+#include "timing.h"
+
+namespace engine {
+class Director;
+class Node;
+class Scene;
+}  // namespace engine
+
+namespace playtest {
+
+/// A route that could not go on. The player adds the scene, the step and the seed when it is reported.
+class RouteFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Plays the game the way a child would: one finger in design points, on a fixed time step, through the calls the
+/// desktop shell makes. Routes are written against it.
+class Player {
+public:
+    static constexpr float kStep = 1.0f / 60;
+
+    /// `saveShot` draws the current frame into a PNG file; null when no screenshots are wanted.
+    Player(engine::Application& game, engine::Director& director, const Options& options, bool draws,
+           std::function<bool(const std::string& path)> saveShot);
+    ~Player();
+
+    // Time.
+    void wait(float seconds);
+    /// Plays on until `done` holds; fails the route after `timeout` game seconds.
+    void waitUntil(const std::function<bool()>& done, float timeout, std::string_view what);
+    /// Until the scene named `name` runs and has finished entering.
+    void waitForScene(std::string_view name, float timeout = 15);
+
+    // The finger.
+    void tap(engine::Vec2 point);
+    void press(engine::Vec2 point, float seconds);
+    void drag(engine::Vec2 from, engine::Vec2 to, float seconds);
+    void dragAlong(std::span<const engine::Vec2> path, float seconds);
+    void back();
+    void visitBackground(float seconds);
+
+    // What there is to see.
+    engine::Director& director() { return director_; }
+    /// The running scene once it has finished entering; null during a transition.
+    engine::Scene* scene() const;
+    std::string sceneName() const;
+    /// Points worth touching: the centres of the visible pictures of the running scene, front first.
+    std::vector<engine::Vec2> touchablePoints() const;
+
+    /// Names what the route does next, for the report of a failure.
+    void step(std::string description) { step_ = std::move(description); }
+    const std::string& currentStep() const { return step_; }
+    /// Saves what the player sees now, under the route's running number and `name`, when --shots is on.
+    void shot(const std::string& name);
+    [[noreturn]] void fail(const std::string& problem) const;
+
+    float playedSeconds() const { return static_cast<float>(frames_) * kStep; }
+    const Timing& timing() const { return timing_; }
+
+private:
+    engine::Application& game_;
+    engine::Director& director_;
+    const Options& options_;
+    bool draws_;
+    std::function<bool(const std::string& path)> saveShot_;
+    Timing timing_;
+    std::unique_ptr<Monkey> monkey_;
+    std::string step_ = "start";
+    long frames_ = 0;
+    int shots_ = 0;
+    bool fingerDown_ = false;
+    const engine::Scene* lastScene_ = nullptr;
+    float monkeyBudget_ = 0;
+
+    void frame();
+    void advance();
+    void checkHealth() const;
+    void onSceneChange();
+    void finger(engine::TouchPhase phase, engine::Vec2 point);
+};
+
+}  // namespace playtest

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+/// Frame and build figures gathered for each scene, printed by --timing.
+class Timing {
+public:
+    void sceneBuilt(const std::string& scene, double milliseconds);
+    void frame(const std::string& scene, double logicMilliseconds, double wholeMilliseconds);
+    void firstFrame(double milliseconds) { firstFrame_ = milliseconds; }
+    /// A table, one row a scene, in the order the scenes were first seen.
+    std::string report() const;
+
+    /// The value below which `share` (0..1) of the samples lie; 0 for none.
+    static double percentile(std::vector<double> samples, double share);
+    /// The process's peak resident memory in MiB, as the kernel counts it.
+    static double peakMemoryMiB();
+
+private:
+    struct Scene {
+        std::vector<double> logic;
+        std::vector<double> whole;
+        std::vector<double> builds;
+        double peakMiB = 0;
+    };
+    std::vector<std::string> order_;
+    std::map<std::string, Scene> scenes_;
+    double firstFrame_ = 0;
+
+    Scene& entry(const std::string& scene);
+};
+
+}  // namespace playtest
