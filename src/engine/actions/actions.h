@@ -32,8 +32,8 @@ std::unique_ptr<Action> fadeTo(float seconds, std::uint8_t opacity);
 std::unique_ptr<Action> fadeIn(float seconds);
 std::unique_ptr<Action> fadeOut(float seconds);
 /// Shows the pictures in turn on a sprite, each for `secondsEach`, giving it each picture's size; the last stays.
-std::unique_ptr<Action> animate(std::vector<TexturePtr> frames, float secondsEach);
 std::unique_ptr<Action> animate(const std::vector<std::string>& files, float secondsEach);
+std::unique_ptr<Action> animateTextures(std::vector<TexturePtr> frames, float secondsEach);
 /// Runs a progress timer's percentage from its present value, or from `from`, to `to`.
 std::unique_ptr<Action> progressTo(float seconds, float percentage);
 std::unique_ptr<Action> progressFromTo(float seconds, float from, float to);

@@ -155,14 +155,14 @@ std::unique_ptr<Action> fadeOut(float seconds) {
     return fadeTo(seconds, 0);
 }
 
-std::unique_ptr<Action> animate(std::vector<TexturePtr> frames, float secondsEach) {
+std::unique_ptr<Action> animateTextures(std::vector<TexturePtr> frames, float secondsEach) {
     return std::make_unique<Animate>(std::move(frames), secondsEach);
 }
 
 std::unique_ptr<Action> animate(const std::vector<std::string>& files, float secondsEach) {
     std::vector<TexturePtr> frames;
     for (const std::string& file : files) frames.push_back(Director::current().textures().load(file));
-    return animate(std::move(frames), secondsEach);
+    return animateTextures(std::move(frames), secondsEach);
 }
 
 std::unique_ptr<Action> progressTo(float seconds, float percentage) {
