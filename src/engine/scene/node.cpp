@@ -257,6 +257,10 @@ void Node::unschedule(const std::string& name) {
     unscheduleTimer("name:" + name);
 }
 
+bool Node::isScheduled(const std::string& name) const {
+    return isTimerScheduled("name:" + name);
+}
+
 void Node::unscheduleAll() {
     Ticker::instance().unscheduleAll(*this);
 }

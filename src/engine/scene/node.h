@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -119,16 +120,19 @@ public:
         scheduleTimer(key(callback), bind(callback), interval, repeats, delay);
     }
     template <class F>
+        requires std::is_member_function_pointer_v<F>
     void unschedule(F callback) {
         unscheduleTimer(key(callback));
     }
     template <class F>
+        requires std::is_member_function_pointer_v<F>
     bool isScheduled(F callback) const {
         return isTimerScheduled(key(callback));
     }
     /// A timer under a name, for callbacks that are not members.
     void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& name);
     void unschedule(const std::string& name);
+    bool isScheduled(const std::string& name) const;
     /// Cancels this node's timers, not its children's.
     void unscheduleAll();
     /// Stops this node's actions and timers, not its children's.
