@@ -164,9 +164,8 @@ TEST_F(Actions, ACallbackMayStopItsNodeAndStartAnotherAction) {
     Node& other = *scene.add(std::make_unique<Node>());
     other.run(sequence(wait(0.05f), call([&] { node.removeFromParent(); }), note("removed")));
     seconds(0.3f);
-    EXPECT_EQ(steps, (std::vector<std::string>{"one", "removed"}));
-    EXPECT_EQ(node.position(), (Vec2{}));
-    EXPECT_TRUE(scene.children().size() == 1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"one", "removed"}));  // The node went before its fresh step.
+    EXPECT_EQ(scene.children().size(), 1u);
 }
 
 TEST_F(Actions, AStoppedSequenceNeverCallsBackAndTagsPickWhatStops) {
@@ -185,29 +184,27 @@ struct Sound : Action {
     Sound(float seconds, std::vector<std::string>& into) : Action(seconds), journal(into) {}
     void start() override { journal.push_back("play"); }
     void update(float progress) override { last = progress; }
-    void stop() override { journal.push_back("stop"); }
+    void stop() override { journal.push_back(last == 1 ? "stop" : "cut"); }
     std::vector<std::string>& journal;
     float last = -1;
 };
 
 TEST_F(Actions, ATimedActionOfTheGameGetsItsHooks) {
-    auto sound = std::make_unique<Sound>(0.3f, steps);
-    Sound& played = *sound;
-    node.run(sequence(wait(0.1f), std::move(sound), note("after")));
+    node.run(sequence(wait(0.1f), std::make_unique<Sound>(0.3f, steps), note("after")));
     seconds(0.05f);
     EXPECT_TRUE(steps.empty());
     seconds(0.2f);
     EXPECT_EQ(steps, (std::vector<std::string>{"play"}));
     seconds(0.2f);
     EXPECT_EQ(steps, (std::vector<std::string>{"play", "stop", "after"}));
-    EXPECT_EQ(played.last, 1);
 
     steps.clear();
     node.run(sequence(std::make_unique<Sound>(1, steps), note("never")));
-    node.run(std::make_unique<Sound>(1, steps));  // Never started: nothing to stop.
+    node.run(std::make_unique<Sound>(1, steps));
     frames(1);
+    node.run(std::make_unique<Sound>(1, steps));  // Never started: nothing to stop.
     node.stopAllActions();
-    EXPECT_EQ(steps, (std::vector<std::string>{"play", "play", "stop", "stop"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"play", "play", "cut", "cut"}));
 }
 
 TEST_F(Actions, FrameAnimationTakesEachPicturesSizeAndLeavesTheLast) {

@@ -12,8 +12,8 @@ namespace {
 constexpr double kFingerHoldsFor = 0.5;
 
 std::vector<EventDispatcher*>& dispatchers() {
-    static std::vector<EventDispatcher*> all;
-    return all;
+    static auto* all = new std::vector<EventDispatcher*>;  // Never freed: nodes may go after the other statics.
+    return *all;
 }
 
 void rankInDrawingOrder(const Node& node, std::unordered_map<const Node*, int>& ranks, int& next) {

@@ -18,7 +18,8 @@ constexpr float kNoTimeLeft = 1e-6f;
 
 }  // namespace
 
-Director::Director(Graphics& graphics) : graphics_(graphics), textures_(graphics, files_), canvas_(graphics) {
+Director::Director(Graphics& graphics)
+    : previous_(currentDirector), graphics_(graphics), textures_(graphics, files_), canvas_(graphics) {
     currentDirector = this;
     resized(graphics.drawableSize());
 }
@@ -30,7 +31,7 @@ Director::~Director() {
     }
     next_.reset();
     Ticker::instance().endFrame();
-    if (currentDirector == this) currentDirector = nullptr;
+    if (currentDirector == this) currentDirector = previous_;
 }
 
 Director& Director::current() {

@@ -72,6 +72,7 @@ private:
     void leave(std::unique_ptr<Scene> scene);
     void enter(Scene& scene);
 
+    Director* previous_;
     Graphics& graphics_;
     Files files_;
     TextureCache textures_;
