@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/actions/actions.h"
-#include "engine/scene/transition.h"
 #include "engine/scene/sprite.h"
+#include "engine/scene/transition.h"
 #include "engine/stage.h"
 
 namespace engine {
@@ -57,7 +57,8 @@ TEST_F(Scenes, ReplacingWaitsForTheNextFrame) {
     EXPECT_EQ(director().runningScene()->children().size(), 0u);
     EXPECT_TRUE(journal.empty());
     frames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"title exit", "level enter", "level finished entering", "title gone"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"title exit", "level enter", "level finished entering", "title gone"}));
 }
 
 TEST_F(Scenes, TransitionTicksBothScenesAndHandsOverWithoutRestarting) {
@@ -71,6 +72,11 @@ TEST_F(Scenes, TransitionTicksBothScenesAndHandsOverWithoutRestarting) {
     arriving.run(call([&] { ++starts; }));
     arriving.run(moveBy(1, {100, 0}));
     director().events().setEnabled(false);  // The level's builder locks input for longer than the change.
+    int changes = 0;
+    director().setSceneChangeHook([&](Scene* running, Scene&) {
+        ++changes;
+        EXPECT_NE(running, nullptr);
+    });
     journal.clear();
     director().replaceScene(std::make_unique<Iris>(1.0f, std::move(level)));
     frames(1);
@@ -89,6 +95,7 @@ TEST_F(Scenes, TransitionTicksBothScenesAndHandsOverWithoutRestarting) {
     EXPECT_FALSE(director().events().isEnabled());
     EXPECT_FALSE(director().events().isSuspended());
     EXPECT_EQ(director().runningScene(), arriving.parent());
+    EXPECT_EQ(changes, 2);  // To the transition, and from it to the level.
 }
 
 TEST_F(Scenes, PushedSceneCoversTheOneBelowUntilPopped) {

@@ -42,16 +42,19 @@ Director& Director::current() {
 void Director::replaceScene(std::unique_ptr<Scene> scene) {
     next_ = std::move(scene);
     change_ = Change::replace;
+    if (sceneChanged_ && next_) sceneChanged_(runningScene(), *next_);
 }
 
 void Director::pushScene(std::unique_ptr<Scene> scene) {
     next_ = std::move(scene);
     change_ = Change::push;
+    if (sceneChanged_ && next_) sceneChanged_(runningScene(), *next_);
 }
 
 void Director::popScene() {
     next_.reset();
     change_ = Change::pop;
+    if (sceneChanged_ && stack_.size() >= 2) sceneChanged_(runningScene(), *stack_[stack_.size() - 2]);
 }
 
 void Director::leave(std::unique_ptr<Scene> scene) {
@@ -83,6 +86,7 @@ void Director::handOverFromTransition() {
     stack_.pop_back();
     auto& transition = static_cast<Transition&>(*top);
     std::unique_ptr<Scene> incoming = transition.takeIncoming();
+    if (sceneChanged_ && incoming) sceneChanged_(&transition, *incoming);
     leave(transition.takeOutgoing());
     leave(std::move(top));
     events_.setSuspended(false);
@@ -132,7 +136,11 @@ void Director::applyChange() {
             if (stack_.empty()) return;
             leave(std::move(stack_.back()));
             stack_.pop_back();
-            if (!stack_.empty()) enter(*stack_.back());
+            if (stack_.empty()) {
+                finished_ = true;  // Nothing left to show.
+            } else {
+                enter(*stack_.back());
+            }
             return;
     }
 }

@@ -45,6 +45,11 @@ public:
     /// The scene being shown (a transition while one runs); null before the first frame.
     Scene* runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
 
+    /// Runs after every change is asked for: replace, push, pop, and a transition handing over to its scene.
+    /// `running` is the scene shown until then.
+    using SceneChangeHook = std::function<void(Scene* running, Scene& incoming)>;
+    void setSceneChangeHook(SceneChangeHook hook) { sceneChanged_ = std::move(hook); }
+
     /// Stops timers and actions; drawing goes on.
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
@@ -81,6 +86,7 @@ private:
     std::vector<std::unique_ptr<Scene>> stack_;
     std::unique_ptr<Scene> next_;
     Change change_ = Change::none;
+    SceneChangeHook sceneChanged_;
     double time_ = 0;
     bool paused_ = false;
     bool finished_ = false;
