@@ -1,6 +1,7 @@
 #include "engine/actions/composite.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace engine {
@@ -8,9 +9,14 @@ namespace {
 
 constexpr double kBoundarySlack = 1e-6;
 
+class RepeatForever;
+// A loop without end has no place among steps that end: run it on the node itself.
+[[maybe_unused]] bool endless(const Actions& steps);
+
 class Sequence : public Action {
 public:
     explicit Sequence(Actions steps) : steps_(std::move(steps)) {
+        assert(!endless(steps_));
         float total = 0;
         for (const auto& step : steps_) {
             starts_.push_back(total);
@@ -72,6 +78,7 @@ private:
 class Together : public Action {
 public:
     explicit Together(Actions steps) : steps_(std::move(steps)) {
+        assert(!endless(steps_));
         float longest = 0;
         for (const auto& step : steps_) longest = std::max(longest, step->duration());
         setDuration(longest);
@@ -193,6 +200,11 @@ protected:
 private:
     std::unique_ptr<Action> inner_;
 };
+
+bool endless(const Actions& steps) {
+    return std::any_of(steps.begin(), steps.end(),
+                       [](const auto& step) { return dynamic_cast<const RepeatForever*>(step.get()) != nullptr; });
+}
 
 }  // namespace
 

@@ -90,7 +90,7 @@ public:
         const long index = std::clamp(static_cast<long>(std::floor(progress * count)), 0L, count - 1);
         if (index == shown_) return;
         shown_ = index;
-        static_cast<Sprite*>(target())->setFrame(frames_[static_cast<std::size_t>(index)]);
+        if (auto* sprite = dynamic_cast<Sprite*>(target())) sprite->setFrame(frames_[static_cast<std::size_t>(index)]);
     }
 
 protected:
@@ -105,13 +105,18 @@ class Progress : public Action {
 public:
     Progress(float seconds, std::optional<float> from, float to) : Action(seconds), start_(from), to_(to) {}
 
-    void update(float progress) override { timer().setPercentage(mix(from_, to_, progress)); }
+    void update(float progress) override {
+        if (bar_) bar_->setPercentage(mix(from_, to_, progress));
+    }
 
 protected:
-    void start() override { from_ = start_.value_or(timer().percentage()); }
+    void start() override {
+        bar_ = dynamic_cast<ProgressTimer*>(target());
+        if (bar_) from_ = start_.value_or(bar_->percentage());
+    }
 
 private:
-    ProgressTimer& timer() const { return *static_cast<ProgressTimer*>(target()); }
+    ProgressTimer* bar_ = nullptr;
     std::optional<float> start_;
     float to_;
     float from_ = 0;

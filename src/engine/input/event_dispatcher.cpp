@@ -168,7 +168,7 @@ void EventDispatcher::deliverMove() {
     ++dispatching_;
     for (const ListenerId id : claimers) {
         Entry* entry = find(id);
-        if (entry && entry->touch.onMoved) entry->touch.onMoved(touch);
+        if (entry && hears(*entry) && entry->touch.onMoved) entry->touch.onMoved(touch);
     }
     --dispatching_;
     if (active_) active_->touch.previous = touch.location;
@@ -182,7 +182,7 @@ void EventDispatcher::finish(bool cancelled) {
     if (delivering()) {
         for (const ListenerId id : finger.claimers) {
             Entry* entry = find(id);
-            if (!entry) continue;
+            if (!entry || !hears(*entry)) continue;  // Its scene has gone meanwhile.
             auto& handler = cancelled && entry->touch.onCancelled ? entry->touch.onCancelled : entry->touch.onEnded;
             if (handler) handler(finger.touch);
         }
