@@ -148,7 +148,12 @@ public:
 
     void update(float progress) override {
         const double length = inner_->duration();
-        if (length <= 0 || times_ == 0) return;
+        if (times_ == 0) return;
+        if (length <= 0) {
+            // Without duration, among other steps: one pass each time the holder reaches it.
+            if (progress >= 1 && passes_ < times_) step(0);
+            return;
+        }
         const double time = static_cast<double>(progress) * length * times_;
         const double reached = std::floor(time / length + kBoundarySlack);
         const auto wanted = static_cast<unsigned>(std::clamp(reached, 0.0, static_cast<double>(times_ - 1)));

@@ -155,7 +155,6 @@ void Director::frame(float seconds) {
         do {
             const float step = std::min(left, kLongestStep);
             Ticker::instance().tick(step);
-            time_ += step;
             left -= step;
         } while (left > kNoTimeLeft && ++steps < kMostSteps);
     }

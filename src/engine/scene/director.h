@@ -55,8 +55,6 @@ public:
     void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }
     void end() { finished_ = true; }
-    /// Seconds of play since the start, as fed to the timers.
-    double time() const { return time_; }
 
     // Application.
     void launched() override {}
@@ -87,7 +85,6 @@ private:
     std::unique_ptr<Scene> next_;
     Change change_ = Change::none;
     SceneChangeHook sceneChanged_;
-    double time_ = 0;
     bool paused_ = false;
     bool finished_ = false;
 };
