@@ -98,6 +98,21 @@ TEST_F(Scenes, TransitionTicksBothScenesAndHandsOverWithoutRestarting) {
     EXPECT_EQ(changes, 2);  // To the transition, and from it to the level.
 }
 
+TEST_F(Scenes, NoInputDuringATransition) {
+    show(scene("title"));
+    auto level = scene("level");
+    int touches = 0;
+    director().events().addTouch(*level, {[&](const Touch&) { return ++touches > 0; }});
+    director().replaceScene(std::make_unique<Iris>(0.2f, std::move(level)));
+    frames(2);
+    director().touch(TouchPhase::began, 1, {5, 5});
+    director().touch(TouchPhase::ended, 1, {5, 5});
+    seconds(0.3f);
+    EXPECT_EQ(touches, 0);
+    director().touch(TouchPhase::began, 2, {5, 5});
+    EXPECT_EQ(touches, 1);
+}
+
 TEST_F(Scenes, PushedSceneCoversTheOneBelowUntilPopped) {
     show(scene("game"));
     director().pushScene(scene("pause"));

@@ -120,15 +120,11 @@ public:
         scheduleTimer(key(callback), bind(callback), interval, repeats, delay);
     }
     template <class F>
-        requires std::is_member_function_pointer_v<F>
-    void unschedule(F callback) {
-        unscheduleTimer(key(callback));
-    }
+    requires std::is_member_function_pointer_v<F>
+    void unschedule(F callback) { unscheduleTimer(key(callback)); }
     template <class F>
-        requires std::is_member_function_pointer_v<F>
-    bool isScheduled(F callback) const {
-        return isTimerScheduled(key(callback));
-    }
+    requires std::is_member_function_pointer_v<F>
+    bool isScheduled(F callback) const { return isTimerScheduled(key(callback)); }
     /// A timer under a name, for callbacks that are not members.
     void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& name);
     void unschedule(const std::string& name);
