@@ -79,6 +79,12 @@ TEST_F(Pictures, SpriteDrawsItsInkInsideItsBoxAndASwapKeepsTheSize) {
     EXPECT_EQ(graphics_.lastVertices[2].position, (Vec2{180, 768 - 90}));  // Ink's upper right.
     EXPECT_EQ(graphics_.lastVertices[0].uv, (Vec2{0, 1}));
 
+    box.setFlippedX(true);
+    director().draw();
+    EXPECT_EQ(graphics_.lastVertices[0].position, (Vec2{180, 768 - 10}));  // The ink's left edge, mirrored.
+    EXPECT_EQ(box.boundingBox(), (Rect{0, 0, 200, 100}));
+    box.setFlippedX(false);
+
     box.setTexture("tall.png");
     EXPECT_EQ(box.contentSize(), (Size{100, 50}));
     box.setTextureRect({0, 30, 30, 30});  // The upper half of the tall picture.

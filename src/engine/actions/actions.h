@@ -1,5 +1,7 @@
 #pragma once
 
+// The steps that scenes script their nodes with: every factory returns an action to run or to nest.
+
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Actions made of actions: in turn, at once, and in loops.
+
 #include <memory>
 #include <vector>
 

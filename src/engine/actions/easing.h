@@ -1,5 +1,7 @@
 #pragma once
 
+// Easings: an action run along a curve instead of evenly.
+
 #include <functional>
 #include <memory>
 

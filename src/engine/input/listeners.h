@@ -1,5 +1,7 @@
 #pragma once
 
+// What a node hears of the player: touches, keys and the tilt of the device.
+
 #include <functional>
 
 #include "engine/core/geometry.h"

@@ -57,7 +57,11 @@ void Sprite::setTextureRect(const Rect& part) {
 void Sprite::draw(Canvas& canvas, const Affine& toDesign) {
     if (!texture_) return;
     const Color tint{color().r, color().g, color().b, opacity()};
-    drawPicture(canvas, *texture_, part_, {0, 0, contentSize().width, contentSize().height}, toDesign, tint, blend_);
+    const Size size = contentSize();
+    const Affine mirror{{flippedX_ ? -1.0f : 1.0f, 0},
+                        {0, flippedY_ ? -1.0f : 1.0f},
+                        {flippedX_ ? size.width : 0, flippedY_ ? size.height : 0}};
+    drawPicture(canvas, *texture_, part_, {0, 0, size.width, size.height}, toDesign * mirror, tint, blend_);
 }
 
 }  // namespace engine

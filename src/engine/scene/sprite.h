@@ -32,6 +32,11 @@ public:
     void setTextureRect(const Rect& part);
     const Rect& textureRect() const { return part_; }
     void setBlend(Blend blend) { blend_ = blend; }
+    /// Mirrors the picture inside its box, which stays where it is.
+    void setFlippedX(bool flipped) { flippedX_ = flipped; }
+    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    bool isFlippedX() const { return flippedX_; }
+    bool isFlippedY() const { return flippedY_; }
 
     void draw(Canvas& canvas, const Affine& toDesign) override;
 
@@ -39,6 +44,8 @@ private:
     TexturePtr texture_;
     Rect part_;
     Blend blend_ = Blend::normal;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
 };
 
 }  // namespace engine
