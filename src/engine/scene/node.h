@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -119,16 +120,15 @@ public:
         scheduleTimer(key(callback), bind(callback), interval, repeats, delay);
     }
     template <class F>
-    void unschedule(F callback) {
-        unscheduleTimer(key(callback));
-    }
+    requires std::is_member_function_pointer_v<F>
+    void unschedule(F callback) { unscheduleTimer(key(callback)); }
     template <class F>
-    bool isScheduled(F callback) const {
-        return isTimerScheduled(key(callback));
-    }
+    requires std::is_member_function_pointer_v<F>
+    bool isScheduled(F callback) const { return isTimerScheduled(key(callback)); }
     /// A timer under a name, for callbacks that are not members.
     void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& name);
     void unschedule(const std::string& name);
+    bool isScheduled(const std::string& name) const;
     /// Cancels this node's timers, not its children's.
     void unscheduleAll();
     /// Stops this node's actions and timers, not its children's.
@@ -175,6 +175,9 @@ protected:
     void unscheduleTimer(const TimerKey& key);
     bool isTimerScheduled(const TimerKey& key) const;
 
+    /// A layer or a scene places its lower left corner at its position, and still scales and turns about its anchor.
+    void setPositionIsCorner(bool corner);
+
 private:
     Node* parent_ = nullptr;
     Vec2 position_;
@@ -188,7 +191,28 @@ private:
     Color color_;
     int tag_ = kNoTag;
     std::string name_;
-    // The implementation adds what it needs here (children, order of arrival, running state, cached transforms).
+
+    std::vector<Node*> children_;  // Owned; sorted by z, equal z in order of adding.
+    std::vector<std::unique_ptr<Action>> actions_;
+    mutable Affine toParent_;
+    mutable bool transformDirty_ = true;
+    bool positionIsCorner_ = false;
+    bool running_ = false;
+    bool paused_ = false;
+    bool updating_ = false;
+    bool inActionList_ = false;
+    bool steppingActions_ = false;
+    bool hasTimers_ = false;
+
+    friend class Ticker;
+    friend class Director;
+    void insertChild(Node* child);
+    void detachChild(Node* child);
+    void stepActions(float seconds, unsigned pass);
+    void dropEndedActions();
+    void cleanup();
+    void enterTree();
+    void exitTree();
 };
 
 }  // namespace engine

@@ -1,0 +1,164 @@
+#include <fstream>
+
+#include "engine/core/asset_error.h"
+#include "engine/scene/label.h"
+#include "engine/scene/progress_timer.h"
+#include "engine/scene/render_texture.h"
+#include "engine/scene/sprite.h"
+#include "engine/stage.h"
+
+namespace engine {
+namespace {
+
+class Pictures : public testing::Stage {
+protected:
+    TextureCache& cache() { return director().textures(); }
+    std::string errorOf(const std::string& file) {
+        try {
+            cache().load(file);
+        } catch (const AssetError& error) {
+            return error.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(Pictures, SizeAndInkComeFromTheIndexAndPixelsFromTheDensity) {
+    const TexturePtr box = cache().load("box.png");
+    EXPECT_EQ(box->size, (Size{100, 50}));
+    EXPECT_EQ(box->ink, (Rect{10, 5, 80, 40}));
+    EXPECT_EQ(box->pixelWidth, 80);
+    EXPECT_EQ(cache().load("box.png"), box);
+
+    cache().removeAll();
+    cache().setDensity(2);
+    EXPECT_EQ(cache().load("box.png")->pixelWidth, 160);
+    EXPECT_EQ(cache().load("ball.png")->pixelWidth, 40);  // No dense file: the other one serves.
+}
+
+TEST_F(Pictures, MissingOrMalformedPicturesNameTheFile) {
+    EXPECT_NE(errorOf("nowhere.png").find("nowhere.png"), std::string::npos);
+    EXPECT_NE(errorOf("lost.png").find("lost.png"), std::string::npos);  // Listed, but no file.
+    std::ofstream(folder_ / "1x/ball.png") << "not a picture";
+    cache().removeAll();
+    EXPECT_NE(errorOf("ball.png").find("ball.png"), std::string::npos);
+
+    Director other(graphics_);
+    std::ofstream(folder_ / "pictures.json") << R"({"box.png": {"size": [1]}})";
+    other.files().addSearchPath(folder_.string());
+    try {
+        other.textures().load("box.png");
+        FAIL() << "a broken index was taken";
+    } catch (const AssetError& error) {
+        EXPECT_NE(std::string(error.what()).find("pictures.json"), std::string::npos);
+    }
+}
+
+TEST_F(Pictures, TexturesInUseSurviveAPurge) {
+    auto held = Sprite::create("ball.png");
+    cache().load("box.png");
+    const int alive = graphics_.texturesAlive;
+    cache().removeUnused();
+    EXPECT_EQ(graphics_.texturesAlive, alive - 1);
+    EXPECT_TRUE(cache().isLoaded("ball.png"));
+    cache().removeAll();
+    EXPECT_EQ(graphics_.texturesAlive, alive - 1);
+    held.reset();
+    EXPECT_EQ(graphics_.texturesAlive, alive - 2);
+}
+
+TEST_F(Pictures, SpriteDrawsItsInkInsideItsBoxAndASwapKeepsTheSize) {
+    Scene& scene = show();
+    Sprite& box = *scene.add(Sprite::create("box.png"));
+    box.setAnchor({0, 0});
+    box.setScale(2);
+    EXPECT_EQ(box.boundingBox(), (Rect{0, 0, 200, 100}));
+    director().draw();
+    ASSERT_EQ(graphics_.lastVertices.size(), 4u);
+    EXPECT_EQ(graphics_.lastVertices[0].position, (Vec2{20, 768 - 10}));   // Ink's lower left, y down.
+    EXPECT_EQ(graphics_.lastVertices[2].position, (Vec2{180, 768 - 90}));  // Ink's upper right.
+    EXPECT_EQ(graphics_.lastVertices[0].uv, (Vec2{0, 1}));
+
+    box.setFlippedX(true);
+    director().draw();
+    EXPECT_EQ(graphics_.lastVertices[0].position, (Vec2{180, 768 - 10}));  // The ink's left edge, mirrored.
+    EXPECT_EQ(box.boundingBox(), (Rect{0, 0, 200, 100}));
+    box.setFlippedX(false);
+
+    box.setTexture("tall.png");
+    EXPECT_EQ(box.contentSize(), (Size{100, 50}));
+    box.setTextureRect({0, 30, 30, 30});  // The upper half of the tall picture.
+    EXPECT_EQ(box.contentSize(), (Size{30, 30}));
+    director().draw();
+    EXPECT_EQ(graphics_.lastVertices[0].uv, (Vec2{0, 0.5f}));
+    EXPECT_EQ(graphics_.lastVertices[2].uv, (Vec2{1, 0}));
+}
+
+TEST_F(Pictures, OneDrawCallForManySpritesOfOnePicture) {
+    Scene& scene = show();
+    for (int i = 0; i < 50; ++i) scene.add(Sprite::create("ball.png"))->setPosition({i * 10.0f, 100});
+    scene.add(Sprite::create("ball.png"))->setOpacity(0);
+    director().draw();
+    EXPECT_EQ(graphics_.drawCalls, 1);
+    EXPECT_EQ(graphics_.triangles, 100);
+}
+
+TEST_F(Pictures, BarShowsItsShareGrowingFromTheMidpoint) {
+    struct Case {
+        Vec2 midpoint;
+        Vec2 rate;
+        float percent;
+        Rect shown;
+    };
+    ProgressTimer bar(cache().load("wide.png"));
+    for (const Case c :
+         {Case{{0, 0.5f}, {1, 0}, 25, {0, 0, 0.25f, 1}}, Case{{1, 0.5f}, {1, 0}, 25, {0.75f, 0, 0.25f, 1}},
+          Case{{0.5f, 0.5f}, {1, 0}, 50, {0.25f, 0, 0.5f, 1}}, Case{{0.5f, 0}, {0, 1}, 40, {0, 0, 1, 0.4f}},
+          Case{{0.9f, 0.5f}, {1, 0}, 40, {0.6f, 0, 0.4f, 1}}, Case{{0, 0}, {1, 1}, 250, {0, 0, 1, 1}}}) {
+        bar.setMidpoint(c.midpoint);
+        bar.setBarChangeRate(c.rate);
+        bar.setPercentage(c.percent);
+        const Rect shown = bar.shownPart();
+        EXPECT_NEAR(shown.x, c.shown.x, 1e-5);
+        EXPECT_NEAR(shown.y, c.shown.y, 1e-5);
+        EXPECT_NEAR(shown.width, c.shown.width, 1e-5);
+        EXPECT_NEAR(shown.height, c.shown.height, 1e-5);
+    }
+    EXPECT_EQ(bar.percentage(), 100);
+}
+
+TEST_F(Pictures, RenderTextureSavesWithoutAlphaAndReportsFailure) {
+    Scene& scene = show();
+    scene.add(Sprite::create("ball.png"))->setPosition({100, 100});
+    RenderTexture shot(1024, 768);
+    shot.render(scene);
+    EXPECT_EQ(graphics_.drawCalls, 1);
+    const Image image = shot.image();
+    EXPECT_EQ(image.width, 1024);
+    EXPECT_EQ(image.height, 768);
+    EXPECT_TRUE(shot.saveToFile("/tmp/shot.png"));
+    EXPECT_EQ(graphics_.lastWrittenPath, "/tmp/shot.png");
+    EXPECT_FALSE(graphics_.lastWrittenWithAlpha);
+    graphics_.writesSucceed = false;
+    EXPECT_FALSE(shot.saveToFile("/tmp/shot.png"));
+}
+
+TEST_F(Pictures, LabelFitsItsTextOrAlignsInsideItsDimensions) {
+    Label label("Level 12", "Arial Rounded MT Bold", 50);
+    EXPECT_EQ(label.contentSize(), (Size{200, 50}));  // The device measures 0.5 of the size a letter.
+    label.setText("Level 3\nagain");
+    EXPECT_EQ(label.contentSize(), (Size{175, 100}));
+    Label boxed("ab", "", 20, {300, 40}, TextAlign::right);
+    EXPECT_EQ(boxed.contentSize(), (Size{300, 40}));
+    Scene& scene = show();
+    Label& shown = *scene.add(std::make_unique<Label>("ab", "", 20, Size{300, 40}, TextAlign::right));
+    shown.setAnchor({0, 0});
+    shown.setColor({0, 0, 0});
+    director().draw();
+    ASSERT_EQ(graphics_.lastVertices.size(), 4u);
+    EXPECT_EQ(graphics_.lastVertices[1].position.x, 300);
+    EXPECT_EQ(graphics_.lastVertices[1].color, (Color{0, 0, 0, 255}));
+}
+
+}  // namespace
+}  // namespace engine
