@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 std::string testFile(const std::string& name) {
-    return std::string(std::getenv("GROCERY_TEST_DATA")) + "/" + name;
+    return std::string(std::getenv("GROCERY_TEST_DATA")) + "/animated/" + name;
 }
 
 TEST(PropertyList, ReadsEveryKindOfValue) {

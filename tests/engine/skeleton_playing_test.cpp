@@ -11,7 +11,7 @@ constexpr int kTrack = 1;
 
 std::shared_ptr<const SkeletonData> cat() {
     static const auto data = [] {
-        const std::string folder = std::getenv("GROCERY_TEST_DATA");
+        const std::string folder = std::string(std::getenv("GROCERY_TEST_DATA")) + "/animated";
         return SkeletonData::load(folder + "/cat.json", folder + "/cat.atlas");
     }();
     return data;
