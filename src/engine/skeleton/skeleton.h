@@ -29,7 +29,8 @@ public:
     void addAnimation(int track, std::string_view name, bool loop, float delay = 0);
     void clearTracks();
     void clearTrack(int track);
-    /// Puts every bone and slot back as the data has it, and lets go of the poses that cleared tracks held.
+    /// Puts every bone and slot back as the data has it and lets go of the poses that cleared tracks held; the
+    /// game's slot alphas stay.
     void setToSetupPose();
     void update(float seconds);
 
