@@ -39,6 +39,7 @@ public:
     // The director's side.
     void setRoot(Node* root) { root_ = root; }
     void setSuspended(bool suspended) { suspended_ = suspended; }
+    bool isSuspended() const { return suspended_; }
     void touch(TouchPhase phase, int finger, Vec2 point);
     void keyReleased(int code);
     void acceleration(float x, float y, float z);

@@ -205,6 +205,7 @@ private:
     bool hasTimers_ = false;
 
     friend class Ticker;
+    friend class Director;
     void insertChild(Node* child);
     void detachChild(Node* child);
     void stepActions(float seconds, unsigned pass);
