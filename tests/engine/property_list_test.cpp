@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/asset_error.h"
+#include "engine/core/files.h"
 
 namespace engine {
 namespace {
@@ -49,6 +50,10 @@ TEST(PropertyList, AbsentOrMistypedKeysGiveTheFallback) {
 
 TEST(PropertyList, MissingFileIsNoError) {
     EXPECT_FALSE(Dictionary::load(testFile("no such list.plist")).has_value());
+    Files files;
+    files.addSearchPath(testFile(""));
+    EXPECT_FALSE(Dictionary::load(files, "no such list.plist").has_value());
+    EXPECT_EQ(Dictionary::load(files, "words.plist")->number("count", 0), -12);
 }
 
 TEST(PropertyList, MalformedListsNameTheFile) {

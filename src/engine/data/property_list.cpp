@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/asset_error.h"
+#include "engine/core/files.h"
 
 namespace engine {
 namespace {
@@ -120,6 +121,12 @@ std::optional<Dictionary> Dictionary::load(const std::string& path) {
     text << file.rdbuf();
     if (!file) throw AssetError(path, "cannot be read");
     return parse(text.str(), path);
+}
+
+std::optional<Dictionary> Dictionary::load(const Files& files, const std::string& name) {
+    const std::string path = files.fullPath(name);
+    if (path.empty()) return std::nullopt;
+    return load(path);
 }
 
 Dictionary Dictionary::parse(std::string_view xml, const std::string& name) {

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Dictionary;
+class Files;
 
 /// One value of an XML property list. Dates and data are kept as their text; the tree is never changed once read.
 class PlistValue {
@@ -50,6 +51,8 @@ public:
     /// Reads an XML property list whose top level is a dictionary. Nothing when the file does not exist (the caller
     /// decides whether that matters); throws AssetError naming `path` when it cannot be read or is malformed.
     static std::optional<Dictionary> load(const std::string& path);
+    /// The same for a packaged file found through `files`.
+    static std::optional<Dictionary> load(const Files& files, const std::string& name);
     /// The same from text in memory; `name` is what an error names.
     static Dictionary parse(std::string_view xml, const std::string& name);
 

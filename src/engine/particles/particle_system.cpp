@@ -8,6 +8,7 @@
 #include "engine/data/property_list.h"
 #include "engine/render/canvas.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 namespace {
@@ -23,12 +24,16 @@ ParticleSystem::ParticleSystem(ParticleSettings settings, TexturePtr texture)
 
 std::unique_ptr<ParticleSystem> ParticleSystem::load(const Files& files, TextureCache& textures,
                                                      const std::string& list) {
-    const std::string path = files.fullPath(list);
-    std::optional<Dictionary> dictionary = Dictionary::load(path);
+    std::optional<Dictionary> dictionary = Dictionary::load(files, list);
     if (!dictionary) throw AssetError(list, "missing");
-    ParticleSettings settings = ParticleSettings::read(*dictionary, path);
+    ParticleSettings settings = ParticleSettings::read(*dictionary, files.fullPath(list));
     TexturePtr texture = textures.load(settings.texture);
     return std::make_unique<ParticleSystem>(std::move(settings), std::move(texture));
+}
+
+std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& list) {
+    Director& director = Director::current();
+    return load(director.files(), director.textures(), list);
 }
 
 void ParticleSystem::stopSystem() {

@@ -23,6 +23,8 @@ public:
     /// The list found through `files`, its picture through `textures`. Throws AssetError naming the file that is
     /// missing or malformed.
     static std::unique_ptr<ParticleSystem> load(const Files& files, TextureCache& textures, const std::string& list);
+    /// The same through the running director's files and textures.
+    static std::unique_ptr<ParticleSystem> create(const std::string& list);
 
     /// Emits no more; what is alive plays out. Called at once after creating, the system never shows a particle.
     void stopSystem();

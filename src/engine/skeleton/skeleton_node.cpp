@@ -5,6 +5,7 @@
 #include "engine/core/files.h"
 #include "engine/render/canvas.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 namespace {
@@ -34,6 +35,11 @@ std::unique_ptr<SkeletonNode> SkeletonNode::load(const Files& files, TextureCach
     auto data = sharedData(found(files, json), found(files, atlas));
     TexturePtr page = textures.load(data->page);
     return std::make_unique<SkeletonNode>(std::move(data), std::move(page));
+}
+
+std::unique_ptr<SkeletonNode> SkeletonNode::create(const std::string& json, const std::string& atlas) {
+    Director& director = Director::current();
+    return load(director.files(), director.textures(), json, atlas);
 }
 
 std::string_view SkeletonNode::currentAnimation(int track) const {

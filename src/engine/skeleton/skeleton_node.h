@@ -23,6 +23,8 @@ public:
     /// file that is missing or malformed.
     static std::unique_ptr<SkeletonNode> load(const Files& files, TextureCache& textures, const std::string& json,
                                               const std::string& atlas);
+    /// The same through the running director's files and textures.
+    static std::unique_ptr<SkeletonNode> create(const std::string& json, const std::string& atlas);
 
     Skeleton& skeleton() { return skeleton_; }
     const Skeleton& skeleton() const { return skeleton_; }
