@@ -282,7 +282,7 @@ private:
         Cut cut = cutToInk(one, two);
         if (cut.ink.empty()) {
             cut.one = Image(1, 1);
-            cut.two = Image(1, 1);
+            cut.two = Image(2, 2);
         }
         bleed(cut.one);
         bleed(cut.two);

@@ -83,7 +83,7 @@ void bleed(Image& image) {
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {
                     const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h || !known[static_cast<std::size_t>(ny) * w + nx])
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h || known[static_cast<std::size_t>(ny) * w + nx] != 1)
                         continue;
                     const std::uint8_t* p = image.at(nx, ny);
                     for (int c = 0; c < 3; ++c) sum[c] += p[c];
