@@ -1,6 +1,7 @@
 #include "bake/bake.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iomanip>
@@ -72,8 +73,11 @@ std::vector<fs::path> filesEndingIn(const fs::path& folder, std::string_view suf
     return found;
 }
 
-double points(double value) {
-    return std::round(value * 1e4) / 1e4;
+// Points to a ten-thousandth, written as whole numbers when they are.
+nlohmann::json points(double value) {
+    const double rounded = std::round(value * 1e4) / 1e4;
+    if (rounded == std::floor(rounded) && std::abs(rounded) < 1e9) return static_cast<long long>(rounded);
+    return rounded;
 }
 
 struct PictureJob {
@@ -200,6 +204,8 @@ private:
         for (const fs::path& file : filesEndingIn(options_.art / "cast", ".rig.json", false)) {
             Rig rig = loadRig(file, base_);
             if (rig.isPart()) continue;
+            if (!fs::is_regular_file(rig.sheet))
+                throw BakeError(rig.displayName, "", "its sheet " + displayName(rig.sheet, base_) + " is missing");
             const Sheet& drawings = sheet(rig.sheet);
             Hash hash;
             hash.add(kBakerVersion)
@@ -288,7 +294,7 @@ private:
         bleed(cut.two);
         const double perColumn = picture.width / w, perRow = picture.height / h;
         nlohmann::json entry = {{"hash", hex(job.hash)},
-                                {"size", {picture.width, picture.height}},
+                                {"size", {points(picture.width), points(picture.height)}},
                                 {"ink",
                                  {points(cut.ink.x0 * perColumn), points((h - cut.ink.y1) * perRow),
                                   points(cut.ink.width() * perColumn), points(cut.ink.height() * perRow)}},
@@ -349,10 +355,13 @@ private:
         for (const auto& [name, entry] : oldCopies.items())
             if (!copies_.contains(name)) fs::remove(out_ / name, ignored);
 
-        nlohmann::json list = nlohmann::json::object();
-        for (const auto& [name, entry] : pictures_.items())
-            list[name] = {{"size", entry["size"]}, {"ink", entry["ink"]}, {"opaque", entry["opaque"]}};
-        writeAtomically(out_ / "pictures.json", list.dump(1) + "\n");
+        // One picture a line, so that a change reads well in a diff of two bakes.
+        std::string list = "{\n";
+        for (const auto& [name, entry] : pictures_.items()) {
+            const nlohmann::json line = {{"size", entry["size"]}, {"ink", entry["ink"]}, {"opaque", entry["opaque"]}};
+            list += (list.size() > 2 ? ",\n " : " ") + nlohmann::json(name).dump() + ": " + line.dump();
+        }
+        writeAtomically(out_ / "pictures.json", list + "\n}\n");
         const nlohmann::json manifest = {
             {"version", kBakerVersion}, {"pictures", pictures_}, {"skeletons", skeletons_}, {"copies", copies_}};
         writeAtomically(out_ / kManifest, manifest.dump(1) + "\n");

@@ -137,3 +137,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 }
+
+// Font and type caches live until the program ends; they are not leaks of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libpango\nleak:libharfbuzz\nleak:libglib\nleak:libgobject\nleak:librsvg\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}

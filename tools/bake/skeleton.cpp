@@ -13,11 +13,13 @@ namespace bake {
 
 namespace {
 
-constexpr int kGap = 2;               // clear 1x pixels between regions, so that filtering never reaches a neighbour
-constexpr int kFirstMargin = 4;       // 1x pixels around the drawing's reported extent
-constexpr int kMarginTries = 5;       // the margin doubles while ink touches the canvas's edge
-constexpr double kProbeReach = 5000;  // units from the origin within which a drawing is looked for
-constexpr int kProbePixels = 1000;
+constexpr int kGap = 2;          // clear 1x pixels between regions, so that filtering never reaches a neighbour
+constexpr int kFirstMargin = 4;  // 1x pixels around the drawing's reported extent
+constexpr int kMarginTries = 5;  // the margin doubles while ink touches the canvas's edge
+// Where a drawing lies is asked of a canvas one pixel a unit near the origin, where parts are drawn, then of a
+// coarse one further out. A fine line vanishes from a coarse canvas, and a large canvas costs memory with filters.
+constexpr double kProbeReaches[] = {1024, 8192};
+constexpr int kProbePixels = 2048;
 
 struct Region {
     std::string name;
@@ -34,19 +36,24 @@ Region render(const Rig& rig, const Sheet& sheet, const std::string& what, const
     const double k = rig.bake;
     try {
         // Where it draws: asked of a canvas so large that the drawing lies inside it.
-        const Box reach{-kProbeReach, -kProbeReach, 2 * kProbeReach, 2 * kProbeReach};
-        const SvgRender probe(drawingDocument(sheet, picture, scale, reach, kProbePixels, kProbePixels));
-        const std::optional<Box> extent = probe.inkOfElement("baked-drawing", kProbePixels, kProbePixels);
-        if (!extent) throw BakeError(rig.displayName, what, "picture \"" + picture + "\" draws nothing");
-        const double unit = reach.width / kProbePixels;
-        const Box box{extent->x * unit - kProbeReach, extent->y * unit - kProbeReach, extent->width * unit,
-                      extent->height * unit};
+        std::optional<Box> box;
+        for (const double reach : kProbeReaches) {
+            const Box view{-reach, -reach, 2 * reach, 2 * reach};
+            const SvgRender probe(drawingDocument(sheet, picture, scale, view, kProbePixels, kProbePixels));
+            if (const std::optional<Box> extent = probe.inkOfElement("baked-drawing", kProbePixels, kProbePixels)) {
+                const double unit = view.width / kProbePixels;
+                box = Box{extent->x * unit - reach, extent->y * unit - reach, extent->width * unit,
+                          extent->height * unit};
+                break;
+            }
+        }
+        if (!box) throw BakeError(rig.displayName, what, "picture \"" + picture + "\" draws nothing");
 
         for (int margin = kFirstMargin, attempt = 0; attempt < kMarginTries; ++attempt, margin *= 2) {
-            const int x0 = static_cast<int>(std::floor(box.x * k)) - margin;
-            const int y0 = static_cast<int>(std::floor(box.y * k)) - margin;
-            const int x1 = static_cast<int>(std::ceil((box.x + box.width) * k)) + margin;
-            const int y1 = static_cast<int>(std::ceil((box.y + box.height) * k)) + margin;
+            const int x0 = static_cast<int>(std::floor(box->x * k)) - margin;
+            const int y0 = static_cast<int>(std::floor(box->y * k)) - margin;
+            const int x1 = static_cast<int>(std::ceil((box->x + box->width) * k)) + margin;
+            const int y1 = static_cast<int>(std::ceil((box->y + box->height) * k)) + margin;
             const Box view{x0 / k, y0 / k, (x1 - x0) / k, (y1 - y0) / k};
             const int w = x1 - x0, h = y1 - y0;
             const SvgRender drawing(drawingDocument(sheet, picture, scale, view, w, h));
