@@ -278,7 +278,7 @@ private:
         const int w = picture.columns(), h = picture.rows();
         Image one, two;
         try {
-            const SvgRender render(pictureDocument(*job.sheet, picture, w, h));
+            const SvgRender render(pictureDocument(*job.sheet, picture, w, h), job.sheet->file);
             one = render.render(w, h);
             two = render.render(2 * w, 2 * h);
         } catch (const std::runtime_error& e) {

@@ -29,7 +29,7 @@ Image renderWhole(const Sheet& sheet, const Picture& picture, double zoom, int& 
     w = std::max(1, static_cast<int>(std::lround(picture.columns() * zoom)));
     h = std::max(1, static_cast<int>(std::lround(picture.rows() * zoom)));
     try {
-        return SvgRender(pictureDocument(sheet, picture, w, h)).render(w, h);
+        return SvgRender(pictureDocument(sheet, picture, w, h), sheet.file).render(w, h);
     } catch (const std::runtime_error& e) {
         throw BakeError(sheet.name, picture.pattern, e.what());
     }

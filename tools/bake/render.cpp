@@ -28,10 +28,12 @@ std::string takeMessage(GError* error) {
 
 }  // namespace
 
-SvgRender::SvgRender(const std::string& svg) : handle_(std::make_unique<Handle>()) {
+SvgRender::SvgRender(const std::string& svg, const std::filesystem::path& base) : handle_(std::make_unique<Handle>()) {
     GInputStream* stream = g_memory_input_stream_new_from_data(svg.data(), static_cast<gssize>(svg.size()), nullptr);
+    GFile* place = g_file_new_for_path(base.c_str());
     GError* error = nullptr;
-    handle_->rsvg = rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error);
+    handle_->rsvg = rsvg_handle_new_from_stream_sync(stream, place, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error);
+    g_object_unref(place);
     g_object_unref(stream);
     if (!handle_->rsvg) throw std::runtime_error(takeMessage(error));
     rsvg_handle_set_dpi(handle_->rsvg, 96);

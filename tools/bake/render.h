@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,8 +17,9 @@ struct Box {
 /// One parsed SVG document, ready to render at any size. A handle belongs to the thread that made it.
 class SvgRender {
 public:
-    /// Throws std::runtime_error with librsvg's message when the text is not a document it can read.
-    explicit SvgRender(const std::string& svg);
+    /// Throws std::runtime_error with librsvg's message when the text is not a document it can read. Files that it
+    /// names (an image, a style sheet) are found beside `base`.
+    SvgRender(const std::string& svg, const std::filesystem::path& base);
     ~SvgRender();
     SvgRender(const SvgRender&) = delete;
     SvgRender& operator=(const SvgRender&) = delete;

@@ -39,7 +39,7 @@ Region render(const Rig& rig, const Sheet& sheet, const std::string& what, const
         std::optional<Box> box;
         for (const double reach : kProbeReaches) {
             const Box view{-reach, -reach, 2 * reach, 2 * reach};
-            const SvgRender probe(drawingDocument(sheet, picture, scale, view, kProbePixels, kProbePixels));
+            const SvgRender probe(drawingDocument(sheet, picture, scale, view, kProbePixels, kProbePixels), sheet.file);
             if (const std::optional<Box> extent = probe.inkOfElement("baked-drawing", kProbePixels, kProbePixels)) {
                 const double unit = view.width / kProbePixels;
                 box = Box{extent->x * unit - reach, extent->y * unit - reach, extent->width * unit,
@@ -56,7 +56,7 @@ Region render(const Rig& rig, const Sheet& sheet, const std::string& what, const
             const int y1 = static_cast<int>(std::ceil((box->y + box->height) * k)) + margin;
             const Box view{x0 / k, y0 / k, (x1 - x0) / k, (y1 - y0) / k};
             const int w = x1 - x0, h = y1 - y0;
-            const SvgRender drawing(drawingDocument(sheet, picture, scale, view, w, h));
+            const SvgRender drawing(drawingDocument(sheet, picture, scale, view, w, h), sheet.file);
             Region region{"", picture, scale, cutToInk(drawing.render(w, h), drawing.render(2 * w, 2 * h)), {}};
             const PixelRect& ink = region.cut.ink;
             if (ink.empty()) throw BakeError(rig.displayName, what, "picture \"" + picture + "\" draws nothing");
