@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Raise when a change to the baker changes what it makes, so that everything is baked again.
+// The manifest's layout; raise it when that changes.
 constexpr std::uint64_t kBakerVersion = 1;
 constexpr const char* kManifest = ".bake-manifest.json";
 constexpr const char* kStaging = ".bake-staging";
@@ -78,6 +78,16 @@ nlohmann::json points(double value) {
     const double rounded = std::round(value * 1e4) / 1e4;
     if (rounded == std::floor(rounded) && std::abs(rounded) < 1e9) return static_cast<long long>(rounded);
     return rounded;
+}
+
+// A new baker may bake differently, so what it bakes depends on the program itself.
+std::uint64_t bakerDigest() {
+    static const std::uint64_t digest = [] {
+        std::error_code failed;
+        const fs::path self = fs::read_symlink("/proc/self/exe", failed);
+        return Hash().add(kBakerVersion).add(failed ? std::string() : readAll(self)).value();
+    }();
+    return digest;
 }
 
 struct PictureJob {
@@ -182,7 +192,7 @@ private:
             const Sheet& loaded = sheet(file);
             for (const Picture& picture : loaded.pictures) {
                 const std::uint64_t hash = Hash()
-                                               .add(kBakerVersion)
+                                               .add(bakerDigest())
                                                .add(loaded.sharedHash)
                                                .add(picture.xml)
                                                .add(static_cast<std::uint64_t>(picture.columns()))
@@ -208,7 +218,7 @@ private:
                 throw BakeError(rig.displayName, "", "its sheet " + displayName(rig.sheet, base_) + " is missing");
             const Sheet& drawings = sheet(rig.sheet);
             Hash hash;
-            hash.add(kBakerVersion)
+            hash.add(bakerDigest())
                 .add(drawings.sharedHash)
                 .add(rig.skeleton.dump())
                 .add(static_cast<std::uint64_t>(rig.bake * 1e6));
