@@ -18,8 +18,8 @@ constexpr int kFirstMargin = 4;  // 1x pixels around the drawing's reported exte
 constexpr int kMarginTries = 5;  // the margin doubles while ink touches the canvas's edge
 // Where a drawing lies is asked of a canvas one pixel a unit near the origin, where parts are drawn, then of a
 // coarse one further out. A fine line vanishes from a coarse canvas, and a large canvas costs memory with filters.
-constexpr double kProbeReaches[] = {1024, 8192};
-constexpr int kProbePixels = 2048;
+constexpr double kProbeReaches[] = {512, 4096};
+constexpr int kProbePixels = 1024;
 
 struct Region {
     std::string name;
