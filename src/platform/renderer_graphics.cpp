@@ -53,11 +53,18 @@ RendererGraphics::RendererGraphics(SDL_Renderer* renderer, SDL_Surface* surface,
     SDL_Texture* probe = SDL_CreateTexture(renderer_, kRgba, SDL_TEXTUREACCESS_STATIC, 1, 1);
     customBlends_ = probe && SDL_SetTextureBlendMode(probe, kPremultipliedNormal) == 0;
     if (probe) SDL_DestroyTexture(probe);
+    white_ = SDL_CreateTexture(renderer_, kRgba, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    if (white_) SDL_UpdateTexture(white_, nullptr, white, 4);
 }
 
 RendererGraphics::~RendererGraphics() {
-    for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    for (auto& [id, entry] : textures_) {
+        SDL_DestroyTexture(entry.texture);
+        if (entry.straightCopy) SDL_DestroyTexture(entry.straightCopy);
+    }
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    if (white_) SDL_DestroyTexture(white_);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     TTF_Quit();
@@ -122,10 +129,10 @@ std::optional<engine::Image> RendererGraphics::renderText(const std::string& tex
     return image;
 }
 
-engine::TextureId RendererGraphics::add(SDL_Texture* texture, bool premultiplied) {
+engine::TextureId RendererGraphics::add(SDL_Texture* texture, bool target) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     const engine::TextureId id = nextId_++;
-    textures_.emplace(id, Entry{texture, premultiplied && customBlends_});
+    textures_.emplace(id, Entry{texture, target});
     return id;
 }
 
@@ -161,12 +168,14 @@ void RendererGraphics::destroyTexture(engine::TextureId texture) {
     if (found == textures_.end()) return;
     if (target_ == texture) setTarget(0);
     SDL_DestroyTexture(found->second.texture);
+    if (found->second.straightCopy) SDL_DestroyTexture(found->second.straightCopy);
     textures_.erase(found);
 }
 
 void RendererGraphics::setTarget(engine::TextureId target) {
     const auto found = textures_.find(target);
     target_ = found == textures_.end() ? 0 : target;
+    if (target_) found->second.copyStale = true;
     SDL_SetRenderTarget(renderer_, target_ ? found->second.texture : nullptr);
 }
 
@@ -177,40 +186,52 @@ void RendererGraphics::clear(engine::Color color) {
     SDL_RenderClear(renderer_);
 }
 
-SDL_BlendMode RendererGraphics::blendFor(const Entry& entry, engine::Blend blend) const {
-    if (entry.premultiplied) return blend == engine::Blend::additive ? kPremultipliedAdditive : kPremultipliedNormal;
-    return blend == engine::Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+std::pair<SDL_Texture*, bool> RendererGraphics::source(engine::TextureId id, Entry& entry) {
+    if (!entry.target || customBlends_) return {entry.texture, entry.target};
+    if (entry.copyStale || !entry.straightCopy) {
+        const engine::Image pixels = readTarget(id);
+        if (!entry.straightCopy) {
+            entry.straightCopy =
+                SDL_CreateTexture(renderer_, kRgba, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+            if (entry.straightCopy) SDL_SetTextureScaleMode(entry.straightCopy, SDL_ScaleModeLinear);
+        }
+        if (entry.straightCopy) SDL_UpdateTexture(entry.straightCopy, nullptr, pixels.rgba.data(), pixels.width * 4);
+        entry.copyStale = false;
+    }
+    return {entry.straightCopy, false};
 }
 
 void RendererGraphics::drawTriangles(engine::TextureId texture, std::span<const engine::Vertex> vertices,
                                      std::span<const int> indices, engine::Blend blend) {
     if (vertices.empty() || indices.size() < 3) return;
+    for (const int index : indices) {
+        if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) return;
+    }
     const auto found = textures_.find(texture);
-    const Entry entry = found == textures_.end() ? Entry{} : found->second;
+    const auto [picture, premultiplied] =
+        found == textures_.end() ? std::pair<SDL_Texture*, bool>{white_, false} : source(texture, found->second);
 
     std::vector<SDL_Vertex> corners(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const engine::Vertex& vertex = vertices[i];
         engine::Color color = vertex.color;
         // A premultiplied source fades by its colour too, not by its alpha alone.
-        if (entry.premultiplied)
+        if (premultiplied)
             color = {premultiply(color.r, color.a), premultiply(color.g, color.a), premultiply(color.b, color.a),
                      color.a};
         corners[i] = {
             {vertex.position.x, vertex.position.y}, {color.r, color.g, color.b, color.a}, {vertex.uv.x, vertex.uv.y}};
     }
-    const SDL_BlendMode mode = blendFor(entry, blend);
-    if (entry.texture) {
-        SDL_SetTextureBlendMode(entry.texture, mode);
+    const bool additive = blend == engine::Blend::additive;
+    const SDL_BlendMode mode = premultiplied ? (additive ? kPremultipliedAdditive : kPremultipliedNormal)
+                                             : (additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    if (picture) {
+        SDL_SetTextureBlendMode(picture, mode);
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, mode);
     }
     const int count = static_cast<int>(indices.size() - indices.size() % 3);
-    for (int i = 0; i < count; ++i) {
-        if (indices[i] < 0 || static_cast<std::size_t>(indices[i]) >= vertices.size()) return;
-    }
-    SDL_RenderGeometry(renderer_, entry.texture, corners.data(), static_cast<int>(corners.size()), indices.data(),
-                       count);
+    SDL_RenderGeometry(renderer_, picture, corners.data(), static_cast<int>(corners.size()), indices.data(), count);
 }
 
 engine::Image RendererGraphics::readTarget(engine::TextureId target) {

@@ -41,11 +41,17 @@ public:
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
-        bool premultiplied = false;
+        /// Drawn into, so premultiplied.
+        bool target = false;
+        /// Where the renderer cannot blend premultiplied sources: the target's pixels with straight alpha, made
+        /// again after the target has been drawn into.
+        SDL_Texture* straightCopy = nullptr;
+        bool copyStale = true;
     };
 
-    engine::TextureId add(SDL_Texture* texture, bool premultiplied);
-    SDL_BlendMode blendFor(const Entry& entry, engine::Blend blend) const;
+    engine::TextureId add(SDL_Texture* texture, bool target);
+    /// The texture to draw `entry` with, and whether it holds premultiplied colour.
+    std::pair<SDL_Texture*, bool> source(engine::TextureId id, Entry& entry);
     TTF_Font* font(int pixelHeight);
 
     SDL_Renderer* renderer_;
@@ -56,6 +62,8 @@ private:
     engine::TextureId target_ = 0;
     std::map<int, TTF_Font*> fonts_;
     bool customBlends_ = true;
+    /// One white pixel, for plain colour: the software renderer blends untextured triangles wrongly.
+    SDL_Texture* white_ = nullptr;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -83,10 +84,10 @@ void SettingsStore::load() {
     for (const auto& [key, value] : parsed.items()) {
         if (value.is_boolean()) {
             values_[key] = value.get<bool>();
-        } else if (value.is_number_integer() && value.get<double>() >= kIntMin && value.get<double>() <= kIntMax) {
-            values_[key] = value.get<int>();
-        } else if (value.is_number() && std::abs(value.get<double>()) <= kFloatMax) {
-            values_[key] = static_cast<float>(value.get<double>());
+        } else if (value.is_number_integer()) {
+            if (value.get<double>() >= kIntMin && value.get<double>() <= kIntMax) values_[key] = value.get<int>();
+        } else if (value.is_number_float()) {
+            if (std::abs(value.get<double>()) <= kFloatMax) values_[key] = static_cast<float>(value.get<double>());
         } else if (value.is_string()) {
             values_[key] = value.get<std::string>();
         }
@@ -111,7 +112,9 @@ int SettingsStore::getInt(std::string_view key, int fallback) const {
     if (!value) return fallback;
     if (const int* number = std::get_if<int>(value)) return *number;
     if (const bool* flag = std::get_if<bool>(value)) return *flag ? 1 : 0;
-    if (const float* real = std::get_if<float>(value)) return static_cast<int>(*real);
+    if (const float* real = std::get_if<float>(value)) {
+        return static_cast<int>(std::clamp(static_cast<double>(*real), kIntMin, kIntMax));
+    }
     return fallback;
 }
 
