@@ -80,9 +80,7 @@ int play(const platform::Options& options, std::chrono::steady_clock::time_point
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     const auto startedAt = std::chrono::steady_clock::now();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const auto parsed = platform::parseOptions(arguments);
@@ -99,8 +97,14 @@ int main(int argc, char** argv) {
         std::printf("grocery-house %s\n", GROCERY_VERSION);
         return 0;
     }
+    return play(options, startedAt);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     try {
-        return play(options, startedAt);
+        return run(argc, argv);
     } catch (const engine::AssetError& error) {
         return fail(error.what());
     } catch (const std::exception& error) {

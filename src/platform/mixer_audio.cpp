@@ -41,6 +41,7 @@ public:
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // Also lets go of the system's message bus.
     }
 
     MixerAudio(const MixerAudio&) = delete;

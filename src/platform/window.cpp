@@ -49,6 +49,7 @@ struct Window::Impl {
         graphics.reset();
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
 
     // Window units (for the mouse) or 0..1 (for the touch screen) to design points, y up.

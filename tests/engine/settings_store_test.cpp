@@ -1,10 +1,10 @@
 #include "engine/storage/settings_store.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -68,6 +68,18 @@ TEST_F(SettingsStoreTest, KeepsEveryKindOfValueAcrossRuns) {
     EXPECT_EQ(store.getInt("SpineResetData"), 0);
     EXPECT_EQ(store.getFloat("nothing"), 0.0f);
     EXPECT_EQ(store.getString("1001"), "");
+}
+
+TEST_F(SettingsStoreTest, TextThatIsNotUtf8DoesNotCostTheOtherValues) {
+    {
+        engine::SettingsStore store(file());
+        store.setString("name", "caf\xe9");
+        store.setInt("Phase5_Level", 9);
+        store.flush();
+    }
+    const engine::SettingsStore store(file());
+    EXPECT_EQ(store.getInt("Phase5_Level"), 9);
+    EXPECT_EQ(store.getString("name"), "caf\xef\xbf\xbd");
 }
 
 TEST_F(SettingsStoreTest, AWrittenFileHoldsTheLastValueOfEachKey) {

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +65,12 @@ class GraphicsTest : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         if (GetParam()) {
+#if defined(__SANITIZE_ADDRESS__)
+            // The system's display and GL libraries keep memory to the end; the drawing code is checked for leaks
+            // by the in-memory device.
+            __lsan_disable();
+            leaksIgnored_ = true;
+#endif
             platform::Options options;
             options.width = kWidth;
             options.height = kHeight;
@@ -76,8 +86,15 @@ protected:
         folder_ = fs::temp_directory_path() / ("graphics-" + std::to_string(::getpid()));
         fs::create_directories(folder_);
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override {
+        fs::remove_all(folder_);
+        window_.reset();
+#if defined(__SANITIZE_ADDRESS__)
+        if (leaksIgnored_) __lsan_enable();
+#endif
+    }
 
+    bool leaksIgnored_ = false;
     std::unique_ptr<platform::Window> window_;
     std::unique_ptr<engine::Graphics> offscreen_;
     engine::Graphics* graphics_ = nullptr;

@@ -169,7 +169,8 @@ bool SettingsStore::write() const {
     for (const auto& [key, value] : values_) {
         std::visit([&, &name = key](const auto& content) { document[name] = content; }, value);
     }
-    const std::string text = document.dump(2) + "\n";
+    // Text that is not UTF-8 is kept with replacement characters rather than losing the whole file.
+    const std::string text = document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 
     std::error_code error;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
