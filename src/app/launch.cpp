@@ -1,5 +1,10 @@
 #include "app/launch.h"
 
+#include <cstdio>
+#include <string>
+
+#include "engine/core/log.h"
+
 namespace {
 
 constexpr engine::Color kWall{0xd3, 0xee, 0xe2, 255};
@@ -15,12 +20,21 @@ public:
         graphics_.setTarget(0);
         graphics_.clear(kWall);
     }
-    void touch(engine::TouchPhase, int, engine::Vec2) override {}
+    void touch(engine::TouchPhase phase, int finger, engine::Vec2 point) override {
+        constexpr const char* kPhases[] = {"began", "moved", "ended", "cancelled"};
+        char line[96];
+        std::snprintf(line, sizeof line, "touch %s, finger %d at (%.0f, %.0f)", kPhases[static_cast<int>(phase)],
+                      finger, point.x, point.y);
+        engine::log(line);
+    }
     void keyReleased(int code) override { finished_ = finished_ || code == engine::kBackKey; }
     void acceleration(float, float, float) override {}
-    void enteredBackground() override {}
-    void enteredForeground() override {}
-    void resized(engine::Size) override {}
+    void enteredBackground() override { engine::log("in the background"); }
+    void enteredForeground() override { engine::log("in the foreground"); }
+    void resized(engine::Size pixels) override {
+        engine::log("drawable " + std::to_string(static_cast<int>(pixels.width)) + " x " +
+                    std::to_string(static_cast<int>(pixels.height)));
+    }
     bool finished() const override { return finished_; }
 
 private:

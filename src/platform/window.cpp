@@ -39,6 +39,7 @@ struct Window::Impl {
     std::unique_ptr<RendererGraphics> graphics;
 
     engine::Application* application = nullptr;
+    bool shown = false;
     bool minimised = false;
     bool background = false;
     // Fingers down, by their number for the game, with where they are now.
@@ -108,6 +109,8 @@ struct Window::Impl {
     }
 
     void windowEvent(const SDL_WindowEvent& event, bool& sized) {
+        // While the window is being opened, the display may hide and show it again: that is no going away.
+        if (!shown && event.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
         switch (event.event) {
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_HIDDEN:
@@ -118,7 +121,7 @@ struct Window::Impl {
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_MAXIMIZED:
                 minimised = false;
-                if (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) toForeground();
+                toForeground();
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST: toBackground(); break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -233,7 +236,9 @@ void Window::run(engine::Application& application, std::chrono::steady_clock::ti
     application.launched();
 
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+    const Uint64 framePeriod = static_cast<Uint64>(static_cast<double>(ticksPerSecond) * kFramePeriod);
     Uint64 lastFrame = SDL_GetPerformanceCounter();
+    Uint64 nextFrame = lastFrame;
     bool first = true;
     while (!closing_ && !application.finished()) {
         bool sized = false;
@@ -241,7 +246,7 @@ void Window::run(engine::Application& application, std::chrono::steady_clock::ti
         // Hidden, the game waits for the window to come back and costs next to nothing meanwhile.
         while (!closing_ && self.minimised && SDL_WaitEvent(&event)) {
             if (!self.handle(event, sized)) closing_ = true;
-            lastFrame = SDL_GetPerformanceCounter();
+            lastFrame = nextFrame = SDL_GetPerformanceCounter();
         }
         while (!closing_ && SDL_PollEvent(&event)) {
             if (!self.handle(event, sized)) closing_ = true;
@@ -256,12 +261,19 @@ void Window::run(engine::Application& application, std::chrono::steady_clock::ti
         self.graphics->present();
         if (first) {
             first = false;
+            self.shown = true;
             engine::log("first frame shown " + std::to_string(secondsSince(startedAt)) + " s after the start");
         }
 
-        // Where the screen does not hold the frame back, the clock does.
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-        if (spent < kFramePeriod) SDL_Delay(static_cast<Uint32>((kFramePeriod - spent) * 1000));
+        // Where the screen does not hold the frame back, the clock does. The deadlines keep their step, so
+        // rounding the waits to milliseconds does not change the pace.
+        nextFrame += framePeriod;
+        const Uint64 after = SDL_GetPerformanceCounter();
+        if (after < nextFrame) {
+            SDL_Delay(static_cast<Uint32>((nextFrame - after) * 1000 / ticksPerSecond));
+        } else if (after - nextFrame > framePeriod) {
+            nextFrame = after;  // Fallen behind: carry on from now rather than rush to catch up.
+        }
     }
     self.application = nullptr;
 }
