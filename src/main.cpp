@@ -1,0 +1,113 @@
+// The desktop program: reads the options, finds its files, opens the window and the devices, and plays the game.
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <random>
+#include <string_view>
+#include <vector>
+
+#include "app/launch.h"
+#include "engine/core/asset_error.h"
+#include "engine/core/log.h"
+#include "engine/core/message_box.h"
+#include "engine/storage/settings_store.h"
+#include "platform/desktop_host.h"
+#include "platform/folders.h"
+#include "platform/mixer_audio.h"
+#include "platform/options.h"
+#include "platform/window.h"
+
+#ifndef GROCERY_VERSION
+#define GROCERY_VERSION "0"
+#endif
+
+namespace engine {
+void seedRandom(std::uint64_t seed);
+__attribute__((weak)) void seedRandom(std::uint64_t) {}
+}  // namespace engine
+
+namespace {
+
+int fail(const std::string& problem) {
+    std::fprintf(stderr, "grocery-house: %s\n", problem.c_str());
+    return 1;
+}
+
+int play(const platform::Options& options, std::chrono::steady_clock::time_point startedAt) {
+    if (options.verbose) {
+        engine::setLogSink(
+            [](std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); });
+    }
+    const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    engine::seedRandom(seed);
+    engine::log("seed " + std::to_string(seed));
+
+    const auto programFolder = platform::programFolder();
+    const auto resources = platform::findResources(programFolder);
+    if (!resources) {
+        return fail("cannot find the game's Resources folder beside " + programFolder.string() +
+                    " or in ../share/grocery-house/Resources");
+    }
+    const auto data = platform::dataFolder(platform::systemEnvironment);
+    engine::log("files from " + resources->string() + ", data in " + data.string());
+    engine::SettingsStore settings(data / "settings.json");
+
+    auto opened = platform::Window::open(options, (*resources / "fonts" / "Quicksand-Bold.ttf").string());
+    if (auto* problem = std::get_if<std::string>(&opened)) return fail(*problem);
+    platform::Window& window = *std::get<std::unique_ptr<platform::Window>>(opened);
+    engine::setMessageBoxHandler([&window](std::string_view text, std::string_view title) {
+        window.showMessage(std::string(text), std::string(title));
+    });
+
+    auto audio = platform::openAudioDevice(!options.verbose);
+    platform::DesktopHost host(data, platform::picturesFolder(platform::systemEnvironment),
+                               [&window] { window.close(); });
+    const GameSetup setup{window.graphics(),
+                          *audio,
+                          host,
+                          settings,
+                          *resources,
+                          data,
+                          platform::localeLanguage(platform::systemEnvironment),
+                          seed,
+                          options.verbose};
+    auto game = makeGame(setup);
+    window.run(*game, startedAt);
+    game.reset();
+    settings.flush();
+    engine::setMessageBoxHandler({});
+    return 0;
+}
+
+int run(int argc, char** argv) {
+    const auto startedAt = std::chrono::steady_clock::now();
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const auto parsed = platform::parseOptions(arguments);
+    if (const auto* problem = std::get_if<std::string>(&parsed)) {
+        fail(*problem);
+        return 2;
+    }
+    const auto& options = std::get<platform::Options>(parsed);
+    if (options.help) {
+        std::fputs(platform::usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("grocery-house %s\n", GROCERY_VERSION);
+        return 0;
+    }
+    return play(options, startedAt);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const engine::AssetError& error) {
+        return fail(error.what());
+    } catch (const std::exception& error) {
+        return fail(std::string("stopped: ") + error.what());
+    }
+}

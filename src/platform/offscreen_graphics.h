@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/graphics.h"
+
+namespace platform {
+
+/// A graphics device that draws in memory, with no window or display: for scripted play and its screenshots.
+/// `fontFile` is the game's font for renderText(). Nothing when even memory drawing cannot be set up.
+std::unique_ptr<engine::Graphics> makeOffscreenGraphics(int width, int height, const std::string& fontFile);
+
+}  // namespace platform

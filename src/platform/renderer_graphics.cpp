@@ -1,0 +1,274 @@
+#include "platform/renderer_graphics.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace platform {
+namespace {
+
+constexpr SDL_PixelFormatEnum kRgba = SDL_PIXELFORMAT_RGBA32;
+
+// Sources whose colour is already multiplied by their alpha, as everything drawn into a target is.
+const SDL_BlendMode kPremultipliedNormal =
+    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                               SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+const SDL_BlendMode kPremultipliedAdditive =
+    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                               SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+
+std::uint8_t premultiply(std::uint8_t channel, std::uint8_t alpha) {
+    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+}
+
+engine::Image imageOf(SDL_Surface* source) {
+    engine::Image image;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(source, kRgba, 0);
+    if (!rgba) return image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int row = 0; row < rgba->h; ++row) {
+        const auto* line =
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch;
+        std::copy_n(line, rgba->w * 4, image.rgba.begin() + static_cast<std::ptrdiff_t>(row) * rgba->w * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+}  // namespace
+
+RendererGraphics::RendererGraphics(SDL_Renderer* renderer, SDL_Surface* surface, std::string fontFile)
+    : renderer_(renderer), surface_(surface), fontFile_(std::move(fontFile)) {
+    TTF_Init();
+    IMG_Init(IMG_INIT_PNG);
+    // Not every renderer can blend premultiplied sources; those draw targets back with the plain blend.
+    SDL_Texture* probe = SDL_CreateTexture(renderer_, kRgba, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    customBlends_ = probe && SDL_SetTextureBlendMode(probe, kPremultipliedNormal) == 0;
+    if (probe) SDL_DestroyTexture(probe);
+    white_ = SDL_CreateTexture(renderer_, kRgba, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    if (white_) SDL_UpdateTexture(white_, nullptr, white, 4);
+}
+
+RendererGraphics::~RendererGraphics() {
+    for (auto& [id, entry] : textures_) {
+        SDL_DestroyTexture(entry.texture);
+        if (entry.straightCopy) SDL_DestroyTexture(entry.straightCopy);
+    }
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    if (white_) SDL_DestroyTexture(white_);
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    TTF_Quit();
+}
+
+engine::Size RendererGraphics::drawableSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+std::optional<engine::Image> RendererGraphics::readPng(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    SDL_Surface* surface = IMG_isPNG(file) ? IMG_LoadPNG_RW(file) : nullptr;
+    SDL_RWclose(file);
+    if (!surface) return std::nullopt;
+    engine::Image image = imageOf(surface);
+    SDL_FreeSurface(surface);
+    if (image.empty()) return std::nullopt;
+    return image;
+}
+
+bool RendererGraphics::writePng(const engine::Image& image, const std::string& path, bool withAlpha) {
+    if (image.empty() || image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) return false;
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                                           image.height, 32, image.width * 4, kRgba);
+    if (!view) return false;
+    SDL_Surface* saved = withAlpha ? view : SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_RGB24, 0);
+    // Written beside the file and then renamed, so that a reader never finds half a picture.
+    const std::string partial = path + ".part";
+    bool written = saved && IMG_SavePNG(saved, partial.c_str()) == 0;
+    if (written) written = std::rename(partial.c_str(), path.c_str()) == 0;
+    if (!written) std::remove(partial.c_str());
+    if (saved && saved != view) SDL_FreeSurface(saved);
+    SDL_FreeSurface(view);
+    return written;
+}
+
+TTF_Font* RendererGraphics::font(int pixelHeight) {
+    if (auto found = fonts_.find(pixelHeight); found != fonts_.end()) return found->second;
+    TTF_Font* opened = TTF_OpenFont(fontFile_.c_str(), pixelHeight);
+    if (!opened) {
+        engine::log("cannot open the font " + fontFile_ + ": " + TTF_GetError());
+        return nullptr;
+    }
+    fonts_.emplace(pixelHeight, opened);
+    return opened;
+}
+
+std::optional<engine::Image> RendererGraphics::renderText(const std::string& text, float pixelHeight) {
+    const int size = static_cast<int>(std::lround(pixelHeight));
+    if (text.empty() || size <= 0 || size > 4096) return std::nullopt;
+    TTF_Font* typeface = font(size);
+    if (!typeface) return std::nullopt;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(typeface, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return std::nullopt;
+    engine::Image image = imageOf(surface);
+    SDL_FreeSurface(surface);
+    if (image.empty()) return std::nullopt;
+    return image;
+}
+
+engine::TextureId RendererGraphics::add(SDL_Texture* texture, bool target) {
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const engine::TextureId id = nextId_++;
+    textures_.emplace(id, Entry{texture, target});
+    return id;
+}
+
+engine::TextureId RendererGraphics::createTexture(const engine::Image& image) {
+    if (image.empty() || image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) return 0;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, kRgba, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!texture) {
+        engine::log(std::string("cannot make a texture: ") + SDL_GetError());
+        return 0;
+    }
+    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    return add(texture, false);
+}
+
+engine::TextureId RendererGraphics::createTarget(int width, int height) {
+    if (width <= 0 || height <= 0) return 0;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, kRgba, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) {
+        engine::log(std::string("cannot make a drawing target: ") + SDL_GetError());
+        return 0;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, texture);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, previous);
+    return add(texture, true);
+}
+
+void RendererGraphics::destroyTexture(engine::TextureId texture) {
+    const auto found = textures_.find(texture);
+    if (found == textures_.end()) return;
+    if (target_ == texture) setTarget(0);
+    SDL_DestroyTexture(found->second.texture);
+    if (found->second.straightCopy) SDL_DestroyTexture(found->second.straightCopy);
+    textures_.erase(found);
+}
+
+void RendererGraphics::setTarget(engine::TextureId target) {
+    const auto found = textures_.find(target);
+    target_ = found == textures_.end() ? 0 : target;
+    if (target_) found->second.copyStale = true;
+    SDL_SetRenderTarget(renderer_, target_ ? found->second.texture : nullptr);
+}
+
+void RendererGraphics::clear(engine::Color color) {
+    if (target_)
+        color = {premultiply(color.r, color.a), premultiply(color.g, color.a), premultiply(color.b, color.a), color.a};
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_);
+}
+
+std::pair<SDL_Texture*, bool> RendererGraphics::source(engine::TextureId id, Entry& entry) {
+    if (!entry.target || customBlends_) return {entry.texture, entry.target};
+    if (entry.copyStale || !entry.straightCopy) {
+        const engine::Image pixels = readTarget(id);
+        if (!entry.straightCopy) {
+            entry.straightCopy =
+                SDL_CreateTexture(renderer_, kRgba, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+            if (entry.straightCopy) SDL_SetTextureScaleMode(entry.straightCopy, SDL_ScaleModeLinear);
+        }
+        if (entry.straightCopy) SDL_UpdateTexture(entry.straightCopy, nullptr, pixels.rgba.data(), pixels.width * 4);
+        entry.copyStale = false;
+    }
+    return {entry.straightCopy, false};
+}
+
+void RendererGraphics::drawTriangles(engine::TextureId texture, std::span<const engine::Vertex> vertices,
+                                     std::span<const int> indices, engine::Blend blend) {
+    if (vertices.empty() || indices.size() < 3) return;
+    for (const int index : indices) {
+        if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) return;
+    }
+    const auto found = textures_.find(texture);
+    const auto [picture, premultiplied] =
+        found == textures_.end() ? std::pair<SDL_Texture*, bool>{white_, false} : source(texture, found->second);
+
+    std::vector<SDL_Vertex> corners(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const engine::Vertex& vertex = vertices[i];
+        engine::Color color = vertex.color;
+        // A premultiplied source fades by its colour too, not by its alpha alone.
+        if (premultiplied)
+            color = {premultiply(color.r, color.a), premultiply(color.g, color.a), premultiply(color.b, color.a),
+                     color.a};
+        corners[i] = {
+            {vertex.position.x, vertex.position.y}, {color.r, color.g, color.b, color.a}, {vertex.uv.x, vertex.uv.y}};
+    }
+    const bool additive = blend == engine::Blend::additive;
+    const SDL_BlendMode mode = premultiplied ? (additive ? kPremultipliedAdditive : kPremultipliedNormal)
+                                             : (additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    if (picture) {
+        SDL_SetTextureBlendMode(picture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
+    const int count = static_cast<int>(indices.size() - indices.size() % 3);
+    SDL_RenderGeometry(renderer_, picture, corners.data(), static_cast<int>(corners.size()), indices.data(), count);
+}
+
+engine::Image RendererGraphics::readTarget(engine::TextureId target) {
+    const auto found = textures_.find(target);
+    SDL_Texture* texture = found == textures_.end() ? nullptr : found->second.texture;
+    const engine::TextureId previous = target_;
+    SDL_SetRenderTarget(renderer_, texture);
+
+    engine::Image image;
+    if (texture) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &image.width, &image.height);
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &image.width, &image.height);
+    }
+    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, kRgba, image.rgba.data(), image.width * 4) != 0) {
+        engine::log(std::string("cannot read the pixels back: ") + SDL_GetError());
+    }
+    setTarget(previous);
+
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+        std::uint8_t* pixel = &image.rgba[i];
+        if (!texture) {
+            pixel[3] = 255;  // The window is opaque whatever its alpha channel holds.
+        } else if (pixel[3] == 0) {
+            pixel[0] = pixel[1] = pixel[2] = 0;
+        } else if (pixel[3] < 255) {
+            for (int c = 0; c < 3; ++c) {
+                pixel[c] = static_cast<std::uint8_t>(std::min(255, (pixel[c] * 255 + pixel[3] / 2) / pixel[3]));
+            }
+        }
+    }
+    return image;
+}
+
+void RendererGraphics::present() {
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace platform

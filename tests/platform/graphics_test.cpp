@@ -1,0 +1,220 @@
+#include "platform/offscreen_graphics.h"
+#include "platform/window.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color;
+using engine::Image;
+
+constexpr Color kRed{255, 0, 0, 255};
+constexpr Color kGreen{0, 255, 0, 255};
+constexpr Color kBlue{0, 0, 255, 255};
+constexpr Color kWall{0xd3, 0xee, 0xe2, 255};
+constexpr const char* kFont = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+
+Color pixel(const Image& image, int x, int y) {
+    const auto* p = &image.rgba[static_cast<std::size_t>(y * image.width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// Within a step or two of rounding.
+void expectNear(Color actual, Color expected) {
+    EXPECT_NEAR(actual.r, expected.r, 2);
+    EXPECT_NEAR(actual.g, expected.g, 2);
+    EXPECT_NEAR(actual.b, expected.b, 2);
+    EXPECT_NEAR(actual.a, expected.a, 2);
+}
+
+// Red and green on top, blue and clear below.
+Image quarters() {
+    Image image{2, 2, {}};
+    for (const Color c : {kRed, kGreen, kBlue, Color{0, 0, 0, 0}})
+        image.rgba.insert(image.rgba.end(), {c.r, c.g, c.b, c.a});
+    return image;
+}
+
+void drawQuad(engine::Graphics& graphics, engine::TextureId texture, engine::Rect pixels, Color color,
+              engine::Blend blend = engine::Blend::normal) {
+    const std::array<engine::Vertex, 4> corners{{
+        {{pixels.x, pixels.y}, {0, 0}, color},
+        {{pixels.right(), pixels.y}, {1, 0}, color},
+        {{pixels.right(), pixels.top()}, {1, 1}, color},
+        {{pixels.x, pixels.top()}, {0, 1}, color},
+    }};
+    const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+    graphics.drawTriangles(texture, corners, indices, blend);
+}
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+
+// Each test runs on the device that draws in memory and, where there is a display, on a window's.
+class GraphicsTest : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        if (GetParam()) {
+#if defined(__SANITIZE_ADDRESS__)
+            // The system's display and GL libraries keep memory to the end; the drawing code is checked for leaks
+            // by the in-memory device.
+            __lsan_disable();
+            leaksIgnored_ = true;
+#endif
+            platform::Options options;
+            options.width = kWidth;
+            options.height = kHeight;
+            auto opened = platform::Window::open(options, kFont);
+            if (auto* problem = std::get_if<std::string>(&opened)) GTEST_SKIP() << *problem;
+            window_ = std::move(std::get<std::unique_ptr<platform::Window>>(opened));
+            graphics_ = &window_->graphics();
+        } else {
+            offscreen_ = platform::makeOffscreenGraphics(kWidth, kHeight, kFont);
+            ASSERT_TRUE(offscreen_);
+            graphics_ = offscreen_.get();
+        }
+        folder_ = fs::temp_directory_path() / ("graphics-" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override {
+        fs::remove_all(folder_);
+        window_.reset();
+#if defined(__SANITIZE_ADDRESS__)
+        if (leaksIgnored_) __lsan_enable();
+#endif
+    }
+
+    bool leaksIgnored_ = false;
+    std::unique_ptr<platform::Window> window_;
+    std::unique_ptr<engine::Graphics> offscreen_;
+    engine::Graphics* graphics_ = nullptr;
+    fs::path folder_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Devices, GraphicsTest, testing::Values(false, true),
+                         [](const auto& device) { return device.param ? "Window" : "Offscreen"; });
+
+TEST_P(GraphicsTest, DrawsATexturedQuadUprightAndReadsItBack) {
+    EXPECT_EQ(graphics_->drawableSize(), (engine::Size{kWidth, kHeight}));
+    const engine::TextureId texture = graphics_->createTexture(quarters());
+    ASSERT_NE(texture, 0u);
+    graphics_->setTarget(0);
+    graphics_->clear(kWall);
+    drawQuad(*graphics_, texture, {0, 0, kWidth, kHeight}, engine::kWhite);
+    const Image screen = graphics_->readTarget(0);
+    ASSERT_EQ(screen.width, kWidth);
+    ASSERT_EQ(screen.height, kHeight);
+    expectNear(pixel(screen, 2, 2), kRed);
+    expectNear(pixel(screen, kWidth - 3, 2), kGreen);
+    expectNear(pixel(screen, 2, kHeight - 3), kBlue);
+    expectNear(pixel(screen, kWidth - 3, kHeight - 3), kWall);  // The clear quarter shows the wall.
+}
+
+TEST_P(GraphicsTest, VertexColourTintsAndFades) {
+    graphics_->clear({0, 0, 0, 255});
+    drawQuad(*graphics_, 0, {0, 0, 160, kHeight}, {255, 255, 255, 128});
+    drawQuad(*graphics_, 0, {160, 0, 160, kHeight}, {200, 0, 0, 255});
+    drawQuad(*graphics_, 0, {160, 0, 160, kHeight}, {0, 100, 0, 255}, engine::Blend::additive);
+    const Image screen = graphics_->readTarget(0);
+    expectNear(pixel(screen, 10, 10), {128, 128, 128, 255});
+    expectNear(pixel(screen, 250, 10), {200, 100, 0, 255});
+}
+
+TEST_P(GraphicsTest, ATargetKeepsSoftEdgesWhenReadAndWhenDrawnAgain) {
+    const engine::TextureId target = graphics_->createTarget(16, 16);
+    ASSERT_NE(target, 0u);
+    EXPECT_EQ(pixel(graphics_->readTarget(target), 3, 3), (Color{0, 0, 0, 0}));
+
+    graphics_->setTarget(target);
+    drawQuad(*graphics_, 0, {0, 0, 16, 8}, {255, 0, 0, 128});
+    const Image drawn = graphics_->readTarget(target);
+    expectNear(pixel(drawn, 3, 3), {255, 0, 0, 128});
+    EXPECT_EQ(pixel(drawn, 3, 12).a, 0);
+
+    graphics_->setTarget(0);
+    graphics_->clear(engine::kWhite);
+    drawQuad(*graphics_, target, {0, 0, kWidth, kHeight}, engine::kWhite);
+    expectNear(pixel(graphics_->readTarget(0), 10, 20), {255, 127, 127, 255});
+    expectNear(pixel(graphics_->readTarget(0), 10, kHeight - 20), engine::kWhite);
+}
+
+TEST_P(GraphicsTest, PngRoundTripWithAndWithoutAlpha) {
+    const Image picture = quarters();
+    const std::string withAlpha = (folder_ / "with.png").string();
+    const std::string without = (folder_ / "without.png").string();
+    ASSERT_TRUE(graphics_->writePng(picture, withAlpha, true));
+    ASSERT_TRUE(graphics_->writePng(picture, without, false));
+
+    const auto back = graphics_->readPng(withAlpha);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 2);
+    EXPECT_EQ(back->rgba, picture.rgba);
+
+    // Byte 25 of a PNG is the colour type of its header: 6 with alpha, 2 without.
+    const auto colourType = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::array<char, 26> head{};
+        in.read(head.data(), head.size());
+        return static_cast<int>(head[25]);
+    };
+    EXPECT_EQ(colourType(withAlpha), 6);
+    EXPECT_EQ(colourType(without), 2);
+    const auto opaque = graphics_->readPng(without);
+    ASSERT_TRUE(opaque);
+    EXPECT_EQ(pixel(*opaque, 1, 0), kGreen);
+    EXPECT_EQ(pixel(*opaque, 1, 1).a, 255);
+    EXPECT_FALSE(fs::exists(withAlpha + ".part"));
+}
+
+TEST_P(GraphicsTest, WhatIsNotAPngIsNothing) {
+    std::ofstream(folder_ / "fake.png") << "GIF89a not really";
+    EXPECT_FALSE(graphics_->readPng((folder_ / "fake.png").string()));
+    EXPECT_FALSE(graphics_->readPng((folder_ / "missing.png").string()));
+    EXPECT_FALSE(graphics_->writePng(quarters(), (folder_ / "no" / "such" / "folder.png").string(), true));
+    EXPECT_FALSE(graphics_->writePng(Image{}, (folder_ / "empty.png").string(), true));
+}
+
+TEST_P(GraphicsTest, TextIsWhiteInTheGamesFont) {
+    const auto text = graphics_->renderText("Grocery", 32);
+    ASSERT_TRUE(text);
+    EXPECT_GT(text->width, text->height);
+    EXPECT_GE(text->height, 32);
+    int inked = 0;
+    for (int y = 0; y < text->height; ++y) {
+        for (int x = 0; x < text->width; ++x) {
+            const Color c = pixel(*text, x, y);
+            if (c.a == 0) continue;
+            ++inked;
+            EXPECT_EQ(c.r + c.g + c.b, 3 * 255) << x << "," << y;
+        }
+    }
+    EXPECT_GT(inked, 100);
+
+    const auto noFont = platform::makeOffscreenGraphics(8, 8, (folder_ / "none.ttf").string());
+    EXPECT_FALSE(noFont->renderText("Grocery", 32));
+}
+
+TEST_P(GraphicsTest, BadDrawsAreRefused) {
+    graphics_->clear(kWall);
+    const std::array<engine::Vertex, 3> corners{
+        {{{0, 0}, {}, kRed}, {{kWidth, 0}, {}, kRed}, {{0, kHeight}, {}, kRed}}};
+    const std::array<int, 3> outside{0, 1, 3};
+    graphics_->drawTriangles(0, corners, outside, engine::Blend::normal);
+    graphics_->drawTriangles(12345, {}, {}, engine::Blend::normal);
+    graphics_->destroyTexture(12345);
+    EXPECT_EQ(pixel(graphics_->readTarget(0), 1, 1), kWall);
+    EXPECT_EQ(graphics_->createTexture(Image{}), 0u);
+    EXPECT_EQ(graphics_->createTarget(0, 10), 0u);
+}
+
+}  // namespace
