@@ -16,8 +16,9 @@ class Canvas {
 public:
     virtual ~Canvas() = default;
 
-    /// The part `source` (0..1 of the texture, v down) of `texture`, stretched over `local`, a rectangle in the
-    /// space that `toDesign` maps into design points. The colour multiplies the texture; its alpha is the opacity.
+    /// The part `source` (0..1 of the texture, v down; x and y are its upper left corner) of `texture`, stretched
+    /// over `local`, a rectangle in the space that `toDesign` maps into design points. The colour multiplies the
+    /// texture; its alpha is the opacity.
     virtual void drawImage(const Texture& texture, const Rect& source, const Rect& local, const Affine& toDesign,
                            Color color, Blend blend = Blend::normal) = 0;
     /// Free triangles with positions in design points.
