@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "engine/core/missing.h"
 
 namespace engine {
 namespace {
@@ -20,15 +23,22 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
     setToSetupPose();
 }
 
-void Skeleton::setAnimation(int track, std::string_view name, bool loop) {
+const Animation* Skeleton::find(std::string_view name) const {
     const Animation* animation = data_->findAnimation(name);
+    // Playing on regardless is the rule, but a scene that asks for what the character lacks is worth knowing about.
+    if (!animation) reportMissing("animation \"" + std::string(name) + "\" of " + data_->name);
+    return animation;
+}
+
+void Skeleton::setAnimation(int track, std::string_view name, bool loop) {
+    const Animation* animation = find(name);
     if (!animation || track < 0) return;
     tracks_.set(track, *animation, loop, pose());
     changed();
 }
 
 void Skeleton::addAnimation(int track, std::string_view name, bool loop, float delay) {
-    const Animation* animation = data_->findAnimation(name);
+    const Animation* animation = find(name);
     if (!animation || track < 0) return;
     tracks_.add(track, *animation, loop, delay, pose());
     changed();

@@ -61,6 +61,7 @@ public:
     Rect bounds(const Affine& toSpace) const;
 
 private:
+    const Animation* find(std::string_view name) const;
     void evaluate() const;
     void changed() { dirty_ = true; }
 
