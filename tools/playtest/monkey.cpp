@@ -33,7 +33,8 @@ float Monkey::between(float low, float high) {
 Vec2 Monkey::somewhere() {
     if (targets_ && random_() % 2 == 0) {
         const std::vector<Vec2> points = targets_();
-        if (!points.empty()) return clampToScreen(points[random_() % points.size()] + Vec2{between(-20, 20), between(-20, 20)});
+        if (!points.empty())
+            return clampToScreen(points[random_() % points.size()] + Vec2{between(-20, 20), between(-20, 20)});
     }
     return {between(0, engine::kDesignSize.width), between(0, engine::kDesignSize.height)};
 }
@@ -53,7 +54,7 @@ void Monkey::lift(engine::Application& game, Finger& finger) {
 
 void Monkey::begin(engine::Application& game) {
     ++gestures_;
-    const std::array<int, 7> weights{kWeights.tap,  kWeights.drag, kWeights.longPress,  kWeights.secondFinger,
+    const std::array<int, 7> weights{kWeights.tap,  kWeights.drag, kWeights.longPress, kWeights.secondFinger,
                                      kWeights.rest, kWeights.back, kWeights.background};
     const int sum = std::accumulate(weights.begin(), weights.end(), 0);
     int pick = static_cast<int>(random_() % static_cast<std::uint64_t>(sum));
@@ -125,8 +126,7 @@ void Monkey::frame(engine::Application& game, float seconds) {
             if (!second_.down && random_() % 6 == 0) press(game, second_, somewhere());
             if (second_.down) game.touch(TouchPhase::moved, second_.id, second_.point + Vec2{between(-8, 8), 0});
             break;
-        default:
-            break;
+        default: break;
     }
     if (left_ <= 0) end(game);
 }

@@ -126,7 +126,8 @@ void Player::wait(float seconds) {
 
 void Player::waitUntil(const std::function<bool()>& done, float timeout, std::string_view what) {
     for (float played = 0; !done(); played += kStep) {
-        if (played > timeout) fail("waited " + std::to_string(static_cast<int>(timeout)) + " s for " + std::string(what));
+        if (played > timeout)
+            fail("waited " + std::to_string(static_cast<int>(timeout)) + " s for " + std::string(what));
         frame();
     }
 }

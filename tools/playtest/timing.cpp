@@ -57,7 +57,8 @@ std::string Timing::report() const {
     text += line;
     for (const std::string& name : order_) {
         const Scene& figures = scenes_.at(name);
-        const double build = figures.builds.empty() ? 0 : *std::max_element(figures.builds.begin(), figures.builds.end());
+        const double build =
+            figures.builds.empty() ? 0 : *std::max_element(figures.builds.begin(), figures.builds.end());
         std::snprintf(line, sizeof line, "%-32s %7zu %10.3f %10.3f %10.3f %10.1f %9.1f\n", name.c_str(),
                       figures.logic.size(), percentile(figures.logic, 0.5), percentile(figures.logic, 0.99),
                       percentile(figures.whole, 0.5), build, figures.peakMiB);
