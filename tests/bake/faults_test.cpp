@@ -20,7 +20,7 @@ TEST(BakeFaults, StopWithOneLineNamingTheFileAndThePicture) {
         {"twice_included", "art/b.svg: id \"leaf\" is defined twice (also in art/a.svg)"},
         {"twice_in_picture", "art/a.svg: tree.png: id \"leaf\" is defined twice"},
         {"undefined", "art/a.svg: tree.png: uses id \"bark\", which is not defined"},
-        {"same_file", "art/b/b.svg: {fig,pear}.png: \"1x/pear.png\" is also made by art/a.svg (pear.png)"},
+        {"same_file", "art/b/b.svg: {fig,pear}.png: \"pear.png\" is also made by art/a.svg (pear.png)"},
         {"not_xml", "art/a.svg: line 3: Error parsing end element tag"},
         {"no_size", "art/a.svg: pear.png: width and height must be numbers of points above 0"},
         {"path_name", "art/a.svg: ../pear.png: \"../pear.png\" is not a plain .png file name"},

@@ -60,8 +60,14 @@ void writeAtomically(const fs::path& file, const std::string& text) {
 std::vector<fs::path> filesEndingIn(const fs::path& folder, std::string_view suffix, bool deep) {
     std::vector<fs::path> found;
     if (!fs::is_directory(folder)) return found;
+    // Hidden files and folders (an editor's backups, a tool's caches) are not sources.
+    const auto hidden = [&](const fs::path& file) {
+        const fs::path relative = file.lexically_relative(folder);
+        return std::any_of(relative.begin(), relative.end(),
+                           [](const fs::path& part) { return part.string().starts_with("."); });
+    };
     const auto take = [&](const fs::directory_entry& entry) {
-        if (entry.is_regular_file() && entry.path().filename().string().ends_with(suffix))
+        if (entry.is_regular_file() && entry.path().filename().string().ends_with(suffix) && !hidden(entry.path()))
             found.push_back(entry.path());
     };
     if (deep) {
@@ -185,7 +191,8 @@ private:
         const auto claim = [&](const std::string& file, const std::string& maker, const std::string& where,
                                const std::string& what) {
             const auto [place, added] = owners.emplace(file, maker);
-            if (!added) throw BakeError(where, what, "\"" + file + "\" is also made by " + place->second);
+            const std::string shown = file.starts_with("1x/") ? file.substr(3) : file;
+            if (!added) throw BakeError(where, what, "\"" + shown + "\" is also made by " + place->second);
         };
 
         for (const fs::path& file : filesEndingIn(options_.art, ".svg", true)) {
@@ -214,6 +221,8 @@ private:
         for (const fs::path& file : filesEndingIn(options_.art / "cast", ".rig.json", false)) {
             Rig rig = loadRig(file, base_);
             if (rig.isPart()) continue;
+            if (rig.name.find_first_of(" \t\n") != std::string::npos)
+                throw BakeError(rig.displayName, "", "a skeleton's name cannot hold a blank");
             if (!fs::is_regular_file(rig.sheet))
                 throw BakeError(rig.displayName, "", "its sheet " + displayName(rig.sheet, base_) + " is missing");
             const Sheet& drawings = sheet(rig.sheet);

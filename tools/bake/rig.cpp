@@ -23,7 +23,6 @@ bool isNamedList(const Json& list) {
 
 struct Reader {
     fs::path base;
-    std::vector<fs::path> sources;
     std::vector<fs::path> open;  // the chain being read, to refuse a rig that extends itself
 
     Json read(const fs::path& file, const std::string& from) {
@@ -39,7 +38,6 @@ struct Reader {
             throw BakeError(name, "", std::string("is not JSON: ") + e.what());
         }
         if (!own.is_object()) throw BakeError(name, "", "is not a JSON object");
-        sources.push_back(canonical);
         open.push_back(canonical);
 
         Json merged = Json::object();
@@ -149,14 +147,13 @@ void mergeInto(Json& into, const Json& over) {
 }
 
 Rig loadRig(const fs::path& file, const fs::path& base) {
-    Reader reader{base, {}, {}};
+    Reader reader{base, {}};
     Rig rig;
     rig.file = fs::weakly_canonical(file);
     rig.displayName = displayName(rig.file, base);
     const std::string leaf = rig.file.filename().string();
     rig.name = leaf.ends_with(kSuffix) ? leaf.substr(0, leaf.size() - kSuffix.size()) : rig.file.stem().string();
     rig.skeleton = reader.read(rig.file, "");
-    rig.sources = reader.sources;
     if (rig.skeleton.contains("sheet")) rig.sheet = rig.skeleton["sheet"].get<std::string>();
     if (rig.skeleton.contains("bake")) {
         const Json& bake = rig.skeleton["bake"];

@@ -13,11 +13,10 @@ using Json = nlohmann::ordered_json;
 struct Rig {
     std::string name;  // the skeleton's name: the file's name without ".rig.json"
     std::filesystem::path file;
-    std::string displayName;                     // the file as messages name it
-    std::vector<std::filesystem::path> sources;  // the rig and every rig it extends
-    std::filesystem::path sheet;                 // empty for a part that only others extend
-    double bake = 1;                             // pixels a skeleton unit gets in the 1x page
-    Json skeleton;                               // bones, slots, attachments and animations
+    std::string displayName;      // the file as messages name it
+    std::filesystem::path sheet;  // empty for a part that only others extend
+    double bake = 1;              // pixels a skeleton unit gets in the 1x page
+    Json skeleton;                // bones, slots, attachments and animations
 
     /// A part is only there to be extended: its name starts with '_' or it has no sheet.
     bool isPart() const { return name.starts_with("_") || sheet.empty(); }

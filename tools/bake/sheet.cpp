@@ -129,7 +129,7 @@ class Loader {
 public:
     explicit Loader(fs::path base) : base_(std::move(base)) {}
 
-    std::vector<fs::path> sources;
+    std::vector<fs::path> sources;                          // this file and every file it includes, each once
     std::map<std::string, std::string> origins;             // id -> the file that defines it
     std::vector<std::pair<std::string, std::string>> uses;  // (id, file) for ids used outside pictures
 
@@ -236,7 +236,6 @@ Sheet loadSheet(const fs::path& file, const fs::path& base) {
     Sheet sheet;
     sheet.file = fs::weakly_canonical(file);
     sheet.name = displayName(sheet.file, base);
-    sheet.sources = loader.sources;
     for (const auto& [id, origin] : loader.origins) sheet.drawings.insert(id);
     for (const auto& [id, origin] : loader.uses)
         if (!sheet.drawings.count(id)) throw BakeError(origin, "", "uses id \"" + id + "\", which is not defined");

@@ -26,11 +26,10 @@ struct Picture {
 /// A sheet with its includes resolved: the drawings and styles that its pictures share, and the pictures.
 struct Sheet {
     std::filesystem::path file;
-    std::string name;                            // the file as messages name it
-    std::vector<std::filesystem::path> sources;  // this file and every file it includes, each once
-    std::string rootAttributes;                  // namespaces and inherited attributes of the root
-    std::string shared;                          // the drawings and styles, ready for a <defs>
-    std::unordered_set<std::string> drawings;    // ids defined outside the pictures
+    std::string name;                          // the file as messages name it
+    std::string rootAttributes;                // namespaces and inherited attributes of the root
+    std::string shared;                        // the drawings and styles, ready for a <defs>
+    std::unordered_set<std::string> drawings;  // ids defined outside the pictures
     std::vector<Picture> pictures;
     std::uint64_t sharedHash = 0;  // a digest of everything but the pictures
 };
