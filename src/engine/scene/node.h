@@ -175,6 +175,9 @@ protected:
     void unscheduleTimer(const TimerKey& key);
     bool isTimerScheduled(const TimerKey& key) const;
 
+    /// A layer or a scene places its lower left corner at its position, and still scales and turns about its anchor.
+    void setPositionIsCorner(bool corner);
+
 private:
     Node* parent_ = nullptr;
     Vec2 position_;
@@ -188,7 +191,28 @@ private:
     Color color_;
     int tag_ = kNoTag;
     std::string name_;
-    // The implementation adds what it needs here (children, order of arrival, running state, cached transforms).
+
+    std::vector<Node*> children_;  // Owned; sorted by z, equal z in order of adding.
+    std::vector<std::unique_ptr<Action>> actions_;
+    mutable Affine toParent_;
+    mutable bool transformDirty_ = true;
+    bool positionIsCorner_ = false;
+    bool running_ = false;
+    bool paused_ = false;
+    bool updating_ = false;
+    bool inActionList_ = false;
+    bool steppingActions_ = false;
+    bool hasTimers_ = false;
+
+    friend class Ticker;
+    friend class Director;
+    void insertChild(Node* child);
+    void detachChild(Node* child);
+    void stepActions(float seconds, unsigned pass);
+    void dropEndedActions();
+    void cleanup();
+    void enterTree();
+    void exitTree();
 };
 
 }  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/render/texture_cache.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/asset_error.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kIndexFile = "pictures.json";
+
+}  // namespace
+
+TexturePtr makeTexture(Graphics& graphics, const Image& image, Texture description) {
+    auto* texture = new Texture(std::move(description));
+    texture->id = graphics.createTexture(image);
+    texture->pixelWidth = image.width;
+    texture->pixelHeight = image.height;
+    return TexturePtr(texture, [&graphics](const Texture* gone) {
+        if (gone->id != 0) graphics.destroyTexture(gone->id);
+        delete gone;
+    });
+}
+
+const TextureCache::Entry& TextureCache::describe(const std::string& name) {
+    if (!indexed_) {
+        const auto text = files_.read(kIndexFile);
+        if (!text) throw AssetError(kIndexFile, "missing; it lists every picture");
+        try {
+            const auto json = nlohmann::json::parse(*text);
+            for (const auto& [file, picture] : json.items()) {
+                const auto& size = picture.at("size");
+                const auto& ink = picture.at("ink");
+                index_[file] = {
+                    {size.at(0).get<float>(), size.at(1).get<float>()},
+                    {ink.at(0).get<float>(), ink.at(1).get<float>(), ink.at(2).get<float>(), ink.at(3).get<float>()}};
+            }
+        } catch (const nlohmann::json::exception& error) {
+            throw AssetError(kIndexFile, error.what());
+        }
+        indexed_ = true;
+    }
+    const auto found = index_.find(name);
+    if (found == index_.end()) throw AssetError(name, "no such picture");
+    return found->second;
+}
+
+TexturePtr TextureCache::load(const std::string& name) {
+    if (const auto cached = textures_.find(name); cached != textures_.end()) return cached->second;
+    const Entry& entry = describe(name);
+    const std::string wanted = (density_ == 2 ? "2x/" : "1x/") + name;
+    std::string path = files_.fullPath(wanted);
+    if (path.empty()) path = files_.fullPath((density_ == 2 ? "1x/" : "2x/") + name);
+    if (path.empty()) throw AssetError(wanted, "missing");
+    const auto image = graphics_.readPng(path);
+    if (!image || image->empty()) throw AssetError(path, "not a PNG");
+    auto texture = makeTexture(graphics_, *image, {0, name, entry.size, entry.ink});
+    textures_[name] = texture;
+    return texture;
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/files.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// A texture made from pixels, as `description` says (its id and pixel sizes are filled in), freed in the device
+/// when the last holder lets go.
+TexturePtr makeTexture(Graphics& graphics, const Image& image, Texture description);
+
+/// Loads each picture once, at the density that suits the window, with its size and ink from pictures.json.
+/// Holders share a texture: one still in use survives a purge and is freed when its last holder goes.
+class TextureCache {
+public:
+    TextureCache(Graphics& graphics, const Files& files) : graphics_(graphics), files_(files) {}
+
+    /// 1 or 2 pixels a point: the folder "1x/" or "2x/" under the search paths.
+    void setDensity(int pixelsPerPoint) { density_ = pixelsPerPoint >= 2 ? 2 : 1; }
+    int density() const { return density_; }
+
+    /// The picture of that packaged name. Throws AssetError naming the file when it is missing or malformed.
+    TexturePtr load(const std::string& name);
+    bool isLoaded(const std::string& name) const { return textures_.contains(name); }
+
+    /// Forgets the textures that nothing else holds.
+    void removeUnused();
+    /// Forgets all; those in use stay alive with their holders.
+    void removeAll() { textures_.clear(); }
+
+private:
+    struct Entry {
+        Size size;
+        Rect ink;
+    };
+    const Entry& describe(const std::string& name);
+
+    Graphics& graphics_;
+    const Files& files_;
+    int density_ = 1;
+    bool indexed_ = false;
+    std::map<std::string, Entry> index_;
+    std::map<std::string, TexturePtr> textures_;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/scene/sprite.h"
+
+#include <algorithm>
+
+#include "engine/scene/director.h"
+
+namespace engine {
+
+void drawPicture(Canvas& canvas, const Texture& texture, const Rect& part, const Rect& into, const Affine& toDesign,
+                 Color color, Blend blend) {
+    const Rect& ink = texture.ink;
+    const float left = std::max(part.x, ink.x);
+    const float bottom = std::max(part.y, ink.y);
+    const float right = std::min(part.right(), ink.right());
+    const float top = std::min(part.top(), ink.top());
+    if (right <= left || top <= bottom || part.empty() || ink.empty()) return;
+    const float toX = into.width / part.width;
+    const float toY = into.height / part.height;
+    const Rect local{into.x + (left - part.x) * toX, into.y + (bottom - part.y) * toY, (right - left) * toX,
+                     (top - bottom) * toY};
+    const Rect source{(left - ink.x) / ink.width, (ink.top() - top) / ink.height, (right - left) / ink.width,
+                      (top - bottom) / ink.height};
+    canvas.drawImage(texture, source, local, toDesign, color, blend);
+}
+
+Sprite::Sprite() {
+    setAnchor({0.5f, 0.5f});
+}
+
+Sprite::Sprite(TexturePtr texture) : Sprite() {
+    setFrame(std::move(texture));
+}
+
+std::unique_ptr<Sprite> Sprite::create(const std::string& file) {
+    return std::make_unique<Sprite>(Director::current().textures().load(file));
+}
+
+void Sprite::setTexture(TexturePtr texture) {
+    texture_ = std::move(texture);
+    part_ = texture_ ? Rect{0, 0, texture_->size.width, texture_->size.height} : Rect{};
+}
+
+void Sprite::setTexture(const std::string& file) {
+    setTexture(Director::current().textures().load(file));
+}
+
+void Sprite::setFrame(TexturePtr texture) {
+    setTexture(std::move(texture));
+    setContentSize(part_.size());
+}
+
+void Sprite::setTextureRect(const Rect& part) {
+    part_ = part;
+    setContentSize(part.size());
+}
+
+void Sprite::draw(Canvas& canvas, const Affine& toDesign) {
+    if (!texture_) return;
+    const Color tint{color().r, color().g, color().b, opacity()};
+    drawPicture(canvas, *texture_, part_, {0, 0, contentSize().width, contentSize().height}, toDesign, tint, blend_);
+}
+
+}  // namespace engine
