@@ -4,20 +4,9 @@
 #include "engine/scene/transition.h"
 #include "toolkit/transition_round_fade.h"
 
-namespace {
-
-// The scene that was running when the last change was asked for; the change is pending while it still runs.
-const engine::Scene* changingFrom = nullptr;
-bool changePending = false;
-
-}  // namespace
-
 bool sceneChangeUnderway() {
-    const engine::Scene* running = engine::Director::current().runningScene();
-    if (dynamic_cast<const engine::Transition*>(running)) return true;
-    if (changePending && running == changingFrom) return true;
-    changePending = false;
-    return false;
+    const engine::Director& director = engine::Director::current();
+    return director.hasPendingChange() || dynamic_cast<const engine::Transition*>(director.runningScene());
 }
 
 bool goTo(Screen screen, float irisSeconds) {
@@ -25,8 +14,6 @@ bool goTo(Screen screen, float irisSeconds) {
     std::unique_ptr<engine::Scene> scene = makeScene(screen);
     if (!scene) return false;
     engine::Director& director = engine::Director::current();
-    changingFrom = director.runningScene();
-    changePending = true;
     if (irisSeconds > 0) {
         director.replaceScene(TransitionRoundFade::create(irisSeconds, std::move(scene)));
     } else {
