@@ -22,10 +22,14 @@
 #define GROCERY_VERSION "0"
 #endif
 
+#if __has_include("engine/core/random.h")
+#include "engine/core/random.h"
+#else
 namespace engine {
-void seedRandom(std::uint64_t seed);
-__attribute__((weak)) void seedRandom(std::uint64_t) {}
+// Until the engine has its random source, the seed has nothing to start.
+inline void seedRandom(std::uint64_t) {}
 }  // namespace engine
+#endif
 
 namespace {
 
@@ -36,8 +40,11 @@ int fail(const std::string& problem) {
 
 int play(const platform::Options& options, std::chrono::steady_clock::time_point startedAt) {
     if (options.verbose) {
-        engine::setLogSink(
-            [](std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); });
+        // Each line with the seconds since the start, which is what a slow start or a stall shows by.
+        engine::setLogSink([startedAt](std::string_view line) {
+            const std::chrono::duration<double> since = std::chrono::steady_clock::now() - startedAt;
+            std::fprintf(stderr, "%7.3f %.*s\n", since.count(), static_cast<int>(line.size()), line.data());
+        });
     }
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     engine::seedRandom(seed);
@@ -61,6 +68,7 @@ int play(const platform::Options& options, std::chrono::steady_clock::time_point
     });
 
     auto audio = platform::openAudioDevice(!options.verbose);
+    engine::log("sound ready");
     platform::DesktopHost host(data, platform::picturesFolder(platform::systemEnvironment),
                                [&window] { window.close(); });
     const GameSetup setup{window.graphics(),

@@ -205,9 +205,13 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const Options& o
     engine::log("showing on " + driver + " (" + displayName() + ")");
     auto impl = std::make_unique<Impl>();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    impl->window =
-        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Made as large as the screen, it fills it even where no window manager makes it full-screen.
+        SDL_GetDisplayBounds(0, &place);
+    }
+    impl->window = SDL_CreateWindow(kTitle, place.x, place.y, place.w, place.h, flags);
     if (!impl->window) return "cannot open a window on the display (" + displayName() + "): " + SDL_GetError();
     SDL_SetWindowMinimumSize(impl->window, kSmallestWidth, kSmallestHeight);
 
