@@ -63,7 +63,11 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)
 SettingsStore::SettingsStore() = default;
 
 SettingsStore::~SettingsStore() {
-    flush();
+    try {
+        flush();
+    } catch (...) {
+        std::fputs("grocery-house: cannot write the settings\n", stderr);
+    }
 }
 
 void SettingsStore::load() {
