@@ -180,8 +180,9 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const Options& o
     if (!renderer) return std::string("cannot draw in the window: ") + SDL_GetError();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    engine::log(std::string("drawing with ") + info.name +
-                ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", in step with the screen" : ", paced by the clock"));
+    engine::log(
+        std::string("drawing with ") + info.name +
+        ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", waiting for the screen where it can" : ", paced by the clock"));
     impl->graphics = std::make_unique<RendererGraphics>(renderer, nullptr, fontFile);
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
