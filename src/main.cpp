@@ -46,7 +46,8 @@ int play(const platform::Options& options, std::chrono::steady_clock::time_point
             std::fprintf(stderr, "%7.3f %.*s\n", since.count(), static_cast<int>(line.size()), line.data());
         });
     }
-    const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    std::random_device entropy;
+    const std::uint64_t seed = options.seed ? *options.seed : (std::uint64_t{entropy()} << 32) | entropy();
     engine::seedRandom(seed);
     engine::log("seed " + std::to_string(seed));
 
@@ -66,25 +67,27 @@ int play(const platform::Options& options, std::chrono::steady_clock::time_point
     engine::setMessageBoxHandler([&window](std::string_view text, std::string_view title) {
         window.showMessage(std::string(text), std::string(title));
     });
+    struct ForgetWindow {
+        ~ForgetWindow() { engine::setMessageBoxHandler({}); }
+    } forgetWindow;  // Before the window goes, however play ends.
 
     auto audio = platform::openAudioDevice(!options.verbose);
     engine::log("sound ready");
     platform::DesktopHost host(data, platform::picturesFolder(platform::systemEnvironment),
                                [&window] { window.close(); });
-    const GameSetup setup{window.graphics(),
-                          *audio,
-                          host,
-                          settings,
-                          *resources,
-                          data,
-                          platform::localeLanguage(platform::systemEnvironment),
-                          seed,
-                          options.verbose};
+    const GameSetup setup{.graphics = window.graphics(),
+                          .audio = *audio,
+                          .host = host,
+                          .settings = settings,
+                          .resources = *resources,
+                          .writable = data,
+                          .language = platform::localeLanguage(platform::systemEnvironment),
+                          .seed = seed,
+                          .verbose = options.verbose};
     auto game = makeGame(setup);
     window.run(*game, startedAt);
     game.reset();
     settings.flush();
-    engine::setMessageBoxHandler({});
     return 0;
 }
 
