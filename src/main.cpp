@@ -11,6 +11,7 @@
 #include "engine/core/asset_error.h"
 #include "engine/core/log.h"
 #include "engine/core/message_box.h"
+#include "engine/core/random.h"
 #include "engine/storage/settings_store.h"
 #include "platform/desktop_host.h"
 #include "platform/folders.h"
@@ -20,15 +21,6 @@
 
 #ifndef GROCERY_VERSION
 #define GROCERY_VERSION "0"
-#endif
-
-#if __has_include("engine/core/random.h")
-#include "engine/core/random.h"
-#else
-namespace engine {
-// Until the engine has its random source, the seed has nothing to start.
-inline void seedRandom(std::uint64_t) {}
-}  // namespace engine
 #endif
 
 namespace {
