@@ -61,8 +61,14 @@ void BagPackingView::addCharacters() {
     cheer_ = shopper_.cheer();
     cheerVoice_ = shopper_.cheerVoice();
     // Her idle moves, one in eight each but two in eight for a glance aside; now and then she laughs or cheers.
-    motherMoves_ = {{{"Idle_EB"}, {"Right"}, {"Left"}, {"Down"}, {cheer_.c_str(), cheerVoice_.c_str()}, {"Left"},
-                     {"Idle_EB"}, {"Right"}}};
+    motherMoves_ = {{{"Idle_EB"},
+                     {"Right"},
+                     {"Left"},
+                     {"Down"},
+                     {cheer_.c_str(), cheerVoice_.c_str()},
+                     {"Left"},
+                     {"Idle_EB"},
+                     {"Right"}}};
 
     const std::string name = shopper_.skeleton();
     auto mother = engine::SkeletonNode::create(name + ".json", name + ".atlas");
@@ -87,13 +93,17 @@ void BagPackingView::babyidealAnimation() {
     baby_->run(engine::sequence(engine::wait(turn), engine::call([this] { babyidealAnimation(); })));
 }
 
-void BagPackingView::baby_Clap_Sound() { engine::Audio::current().playEffect("4. BOY CLAP.mp3"); }
+void BagPackingView::baby_Clap_Sound() {
+    engine::Audio::current().playEffect("4. BOY CLAP.mp3");
+}
 
 void BagPackingView::Boy_Sound() {
     engine::Audio::current().playEffect((engine::arc4random() & 1) ? "BOY 2.mp3" : "BOY 1.mp3");
 }
 
-void BagPackingView::animatinTouch() { isAnimationLocked_ = false; }
+void BagPackingView::animatinTouch() {
+    isAnimationLocked_ = false;
+}
 
 void BagPackingView::pickReaction() {
     if (isAnimationLocked_) return;

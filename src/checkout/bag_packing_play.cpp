@@ -156,9 +156,9 @@ void BagPackingView::dropBagIntoTrolley() {
     bag_->setPosition(inTrolley(kIntoTrolley));
     bag_->moveTo(*trolleyBack_, kInTrolleyZ);
     const Vec2 settled = inTrolley({static_cast<float>(830.0 - I5_Width / 2.3), 420});
-    bag_->run(engine::sequence(engine::moveTo(kUp, inTrolley(kTrolleyRim)),
-                               engine::together(engine::scaleTo(kDown, kBagSettledScale),
-                                                engine::moveTo(kDown, settled))));
+    bag_->run(
+        engine::sequence(engine::moveTo(kUp, inTrolley(kTrolleyRim)),
+                         engine::together(engine::scaleTo(kDown, kBagSettledScale), engine::moveTo(kDown, settled))));
     BagPackpar->ResetParticle(false, kTrolleySparkle, 0.1f);
     scheduleOnce(&BagPackingView::viewCompletePar, kLevelDone);
     bagReactions();

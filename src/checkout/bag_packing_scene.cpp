@@ -51,7 +51,8 @@ struct TableLayout {
     bool stacked;  // Each thing in front of the one before, as the food bags lie.
     float pulseSmall, pulseLarge;
 };
-constexpr TableLayout kFoodBags{{{{}, {121, 343}, {335, 343}, {209, 298}, {103, 233}, {333, 239}}}, 1, true, 0.8f, 0.9f};
+constexpr TableLayout kFoodBags{
+    {{{}, {121, 343}, {335, 343}, {209, 298}, {103, 233}, {333, 239}}}, 1, true, 0.8f, 0.9f};
 constexpr TableLayout kHousehold{
     {{{}, {94, 312}, {426, 312}, {209, 298}, {70, 218}, {370, 258}, {263, 210}}}, 0.9f, false, 0.8f, 0.9f};
 constexpr TableLayout kCandyBags{{{{}, {93, 299}, {258, 241}, {424, 317}}}, 0.9f, false, 0.8f, 0.9f};
@@ -193,17 +194,25 @@ void BagPackingView::addBasket() {
     createSprite(this, "bagPackingView_basket-up.png", kBasket, kBasketFrontZ);
 }
 
-void BagPackingView::funTouchON() { isTouchLocked_ = false; }
+void BagPackingView::funTouchON() {
+    isTouchLocked_ = false;
+}
 
-void BagPackingView::funSoundON() { openingQuiet_ = false; }
+void BagPackingView::funSoundON() {
+    openingQuiet_ = false;
+}
 
 void BagPackingView::appre() {
     if (!openingQuiet_) praise();
 }
 
-void BagPackingView::entrySound() { engine::Audio::current().playEffect("TIME TO GO HOME .mp3"); }
+void BagPackingView::entrySound() {
+    engine::Audio::current().playEffect("TIME TO GO HOME .mp3");
+}
 
-void BagPackingView::trollySOund() { engine::Audio::current().playEffect("trolly drag.mp3"); }
+void BagPackingView::trollySOund() {
+    engine::Audio::current().playEffect("trolly drag.mp3");
+}
 
 void BagPackingView::funHandhint() {
     const std::optional<int> from = packing_.hintStart();

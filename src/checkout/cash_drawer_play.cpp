@@ -39,8 +39,7 @@ bool MoneyCollection::onTouchBegan(const engine::Touch& touch) {
     // A lift that never arrived leaves a piece in the hand: it goes back to the counter first.
     if (heldPiece_ != 0) sendHeldHome();
     for (int n = 1; n <= payment_.count; ++n) {
-        if (pieces_[n]->boundingBox().contains(touch_) && !placed_[n] && !pickLocked_ &&
-            pieces_[n]->opacity() == 255) {
+        if (pieces_[n]->boundingBox().contains(touch_) && !placed_[n] && !pickLocked_ && pieces_[n]->opacity() == 255) {
             pickUp(n);
         }
     }

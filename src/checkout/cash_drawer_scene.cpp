@@ -72,8 +72,7 @@ bool MoneyCollection::init() {
 void MoneyCollection::addCounter() {
     addBackground("moneyView_bg-ipad.png");
     createSprite(this, "moneyView_cash-table-back-ipad.png", kCounterBack, kCounterBackZ);
-    createSprite(this, "moneyView_cash-table-up-ipad.png", kCounterTop, kCounterTopZ)
-        ->setScaleX(kWideBackgroundScaleX);
+    createSprite(this, "moneyView_cash-table-up-ipad.png", kCounterTop, kCounterTopZ)->setScaleX(kWideBackgroundScaleX);
     drawer_ = createSprite(this, "moneyView_door.png", kDrawerShut, kDrawerZ);
     drawer_->run(engine::sequence(engine::wait(kDrawerWaits), engine::moveTo(kDrawerSlides, kDrawerOpen)));
     scheduleOnce(&MoneyCollection::opendrawerSound, kDrawerWaits);
@@ -95,8 +94,8 @@ void MoneyCollection::dropPayment() {
     payment_ = checkout::drawPayment();
     for (int n = 1; n <= payment_.count; ++n) {
         const Vec2 slot = kCounterSlot[n];
-        pieces_[n] = createSprite(this, checkout::moneyPicture(payment_.kinds[n]), {slot.x, slot.y + kDropHeight},
-                                  kPieceZ);
+        pieces_[n] =
+            createSprite(this, checkout::moneyPicture(payment_.kinds[n]), {slot.x, slot.y + kDropHeight}, kPieceZ);
         pieces_[n]->run(engine::sequence(engine::wait(kDrawerWaits), engine::moveTo(kDrawerSlides, slot)));
     }
 }
@@ -106,15 +105,25 @@ void MoneyCollection::showHint() {
     hint_mouny->OneWayHintAnimation(kHintDelay, kHintFrom.x, kHintFrom.y, target.x, target.y, kHintRepeats, 1);
 }
 
-void MoneyCollection::entrySound() { engine::Audio::current().playEffect("TIME TO MAKE THE PAYMENT .mp3"); }
+void MoneyCollection::entrySound() {
+    engine::Audio::current().playEffect("TIME TO MAKE THE PAYMENT .mp3");
+}
 
-void MoneyCollection::funSoundON() { openingQuiet_ = false; }
+void MoneyCollection::funSoundON() {
+    openingQuiet_ = false;
+}
 
-void MoneyCollection::funtouchon() { pickLocked_ = false; }
+void MoneyCollection::funtouchon() {
+    pickLocked_ = false;
+}
 
-void MoneyCollection::opendrawerSound() { engine::Audio::current().playEffect("drawer open.mp3"); }
+void MoneyCollection::opendrawerSound() {
+    engine::Audio::current().playEffect("drawer open.mp3");
+}
 
-void MoneyCollection::closedrawer() { engine::Audio::current().playEffect("drawer close.mp3"); }
+void MoneyCollection::closedrawer() {
+    engine::Audio::current().playEffect("drawer close.mp3");
+}
 
 void MoneyCollection::appre() {
     if (!openingQuiet_) praise();
@@ -125,7 +134,9 @@ void MoneyCollection::viewCompleteParticle() {
     scheduleOnce(&MoneyCollection::replaceScene, 3.0f);
 }
 
-void MoneyCollection::replaceScene() { goTo(Screen::bagPacking); }
+void MoneyCollection::replaceScene() {
+    goTo(Screen::bagPacking);
+}
 
 void MoneyCollection::onBackKey() {
     unscheduleAll();

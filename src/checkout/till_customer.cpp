@@ -42,9 +42,9 @@ void Laser_Print_view::addCustomer() {
     shopper_ = checkout::shopperFor(handOver_.chain, handOver_.customerCode);
     const std::string name = shopper_.skeleton();
     auto customer = engine::SkeletonNode::create(name + ".json", name + ".atlas");
-    const Walk& walk = shopper_.isCat()                                   ? kCatWalk
+    const Walk& walk = shopper_.isCat()                              ? kCatWalk
                        : handOver_.chain == checkout::Chain::shelves ? kShelvesMotherWalk
-                                                                           : kMotherWalk;
+                                                                     : kMotherWalk;
     customer->setPosition(walk.from);
     customer->setScale(walk.scale);
     customer_ = add(std::move(customer), kCustomerZ);

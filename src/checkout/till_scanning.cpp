@@ -21,7 +21,7 @@ using engine::Vec2;
 constexpr Vec2 kScanPlace{113, 257};
 constexpr Vec2 kScanSpot{416, 449};  // The ring shows where to hold the thing; the burst goes off there.
 constexpr float kRingDelay = 0.2f;
-constexpr float kFingerSide = 10;      // The finger's patch that must touch the scanner for the marker to follow.
+constexpr float kFingerSide = 10;  // The finger's patch that must touch the scanner for the marker to follow.
 constexpr Vec2 kParked{100000, 100000};
 constexpr int kHeldZ = 100;
 constexpr float kGiftBoxScale = 0.5f;
@@ -50,6 +50,8 @@ constexpr float kToCashDrawer = 1.5f;
 
 bool Laser_Print_view::onTouchBegan(const engine::Touch& touch) {
     const Vec2 point = touchPoint(touch);
+    // A lift that never arrived leaves a thing in the hand: it goes back to the belt first.
+    if (heldItem_ != 0) sendHeldHome();
     for (int k = 1; k <= itemCount_; ++k) {
         if (items_[k]->boundingBox().contains(point) && pickAllowed_ && items_[k]->opacity() == 255) pickUp(k);
     }
@@ -57,8 +59,6 @@ bool Laser_Print_view::onTouchBegan(const engine::Touch& touch) {
 }
 
 void Laser_Print_view::pickUp(int item) {
-    // A lift that never arrived leaves a thing in the hand: it goes back to the belt first.
-    if (heldItem_ != 0) sendHeldHome();
     settingPanel()->setVisible(false);
     laser_->setVisible(true);
     laserhint->HideHint();
@@ -139,7 +139,9 @@ void Laser_Print_view::resetLaser() {
     laser_->setScale(1);
 }
 
-void Laser_Print_view::parkScanMarker() { scanMarker_->setPosition(kParked); }
+void Laser_Print_view::parkScanMarker() {
+    scanMarker_->setPosition(kParked);
+}
 
 void Laser_Print_view::Move_Action() {
     if (!inZone_) return;
@@ -174,7 +176,9 @@ void Laser_Print_view::rideOff(engine::Sprite& item) {
     item.setOpacity(kScanned);
 }
 
-void Laser_Print_view::Muony_Sound() { engine::Audio::current().playEffect("money blink.mp3"); }
+void Laser_Print_view::Muony_Sound() {
+    engine::Audio::current().playEffect("money blink.mp3");
+}
 
 void Laser_Print_view::celebrate() {
     engine::Audio::current().playEffect("particle 2.mp3");

@@ -168,7 +168,9 @@ void Laser_Print_view::balt_animation() {
     scheduleOnce(&Laser_Print_view::Stop_Balt_Sound, kBeltSound);
 }
 
-void Laser_Print_view::Stop_Balt_Sound() { engine::Audio::current().stopEffect(beltSoundId_); }
+void Laser_Print_view::Stop_Balt_Sound() {
+    engine::Audio::current().stopEffect(beltSoundId_);
+}
 
 void Laser_Print_view::food_Bag_Scal_Action() {
     pickAllowed_ = true;
@@ -179,7 +181,9 @@ void Laser_Print_view::funhint() {
     laserhint->OneWayHintAnimation(kHintAfterRest, kHintFrom.x, kHintFrom.y, kHintTo.x, kHintTo.y, kHintRepeats, 1);
 }
 
-void Laser_Print_view::Replase_view() { goTo(Screen::cashDrawer); }
+void Laser_Print_view::Replase_view() {
+    goTo(Screen::cashDrawer);
+}
 
 void Laser_Print_view::onBackKey() {
     unscheduleAll();

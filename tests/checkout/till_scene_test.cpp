@@ -45,15 +45,15 @@ TEST_F(TillScene, LevelOneScansEachBagAtTheWeighedPriceThenPays) {
     seconds(kFirstPick);
     const char* shown[] = {"", "07.05", "12.50", "03.99", "20.10", "00.55"};
     for (int bag = 1; bag <= 5; ++bag) {
+        if (bag > 1) seconds(3.6f);  // The last rides off; the next comes down the belt and settles.
         scanAsTheHandShows();
         EXPECT_EQ(display(), shown[bag]) << "bag " << bag;
-        seconds(3.6f);  // It rides off; the next comes down the belt and settles.
     }
     EXPECT_EQ(characterselected, 4);  // Level 1's own customer, handed on to bag packing.
     ASSERT_EQ(characters().size(), 1u);
     EXPECT_EQ(characters()[0]->skeleton().data().name, "Mom_2");
     EXPECT_TRUE(device_.heard("HEY IT WAS GREAT SHOPPING .mp3"));
-    seconds(2.0f);
+    seconds(2.7f);
     EXPECT_NE(dynamic_cast<MoneyCollection*>(&layer()), nullptr);
 }
 
