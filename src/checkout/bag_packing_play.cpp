@@ -77,6 +77,8 @@ void BagPackingView::pickItem(int item) {
     scheduleOnce(&BagPackingView::funTouchON, kPickLock);
     selectedItem_ = item;
     for (int i = 1; i <= itemCount_; ++i) items_[i]->stopAllActions();
+    // The pulse ends; the thing comes up at its own size, so that it reaches the bag where the hand shows.
+    items_[item]->setScale(itemScale_);
     pickReaction();
 }
 

@@ -151,6 +151,7 @@ void BagPackingView::babyOpening() {
 void BagPackingView::addGoods() {
     const TableLayout& layout = tableLayout(handOver_.chain);
     const auto goods = checkout::goodsOf(handOver_);
+    itemScale_ = layout.scale;
     for (int i = 1; i <= itemCount_; ++i) {
         itemSlot_[i] = {layout.slots[i].x - static_cast<float>(I5_Width), layout.slots[i].y};
         items_[i] = createSprite(this, goods[i].picture, itemSlot_[i], layout.stacked ? i + 3 : kFlatZ);

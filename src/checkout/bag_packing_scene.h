@@ -86,6 +86,7 @@ private:
     int selectedItem_ = 0;  // An item 1..itemCount_, the bag itemCount_ + 1, or 0 for nothing.
     checkout::Packing packing_{1, 1};
     std::array<engine::Vec2, kMostItems + 1> itemSlot_{};
+    float itemScale_ = 1;
     bool isAnimationLocked_ = false;
     bool isTouchLocked_ = false;
     bool openingQuiet_ = true;  // No praise in the first two seconds.
