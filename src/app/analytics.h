@@ -1,0 +1,14 @@
+#pragma once
+
+// Screen views for the host's analytics.
+
+#include <string>
+
+#include "engine/scene/scene.h"
+
+/// The analytics node: game scenes add one, inert, before they send their screen name.
+class GoogleAnalytics : public engine::Layer {
+public:
+    /// "sendScreen" on the host's analytics class.
+    static void sendScreen(const std::string& name);
+};

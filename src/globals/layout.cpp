@@ -1,0 +1,4 @@
+#include "globals/layout.h"
+
+bool isIphone5 = true;
+int I5_Width = 0;

@@ -1,0 +1,8 @@
+#pragma once
+
+// The screen class chosen at launch, and how far the wide layout shifts the items at the edges.
+
+/// The wide-screen class: true from the start and never cleared, so every scene takes the wide layout.
+extern bool isIphone5;
+/// How far left-edge items move left and right-edge items move right in the wide layout; 110 from launch on.
+extern int I5_Width;

@@ -1,0 +1,4 @@
+#include "globals/navigation.h"
+
+int runningView = 1;
+bool isMainScreen = false;
