@@ -42,6 +42,8 @@ public:
     /// Puts a scene over the running one, which waits, and takes it off again.
     void pushScene(std::unique_ptr<Scene> scene);
     void popScene();
+    /// A replace, push or pop has been asked for and takes over on the next frame.
+    bool hasPendingChange() const { return change_ != Change::none; }
     /// The scene being shown (a transition while one runs); null before the first frame.
     Scene* runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+// Idle loops of the skeleton characters: a random move, then "Idle", then the next turn when both have played.
+
+#include <span>
+
+namespace engine {
+class SkeletonNode;
+}
+
+/// A move of an idle loop, with the sound that goes with it, if any.
+struct IdleMove {
+    const char* animation;
+    const char* sound = nullptr;
+};
+
+/// One turn: stops the character, sets one of `moves` at random on track 1 and queues "Idle". Gives the seconds
+/// that both take, which the caller waits before the next turn.
+float startIdleMove(engine::SkeletonNode& character, std::span<const IdleMove> moves);
+
+/// Turn after turn until the character's actions are stopped. `moves` must outlive the loop.
+void idleLoop(engine::SkeletonNode& character, std::span<const IdleMove> moves);

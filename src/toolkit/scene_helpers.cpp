@@ -1,0 +1,42 @@
+#include "toolkit/scene_helpers.h"
+
+#include "engine/actions/actions.h"
+#include "engine/audio/audio.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/sprite.h"
+
+namespace {
+
+constexpr float kBounceUp = 1.1f;
+constexpr float kBounceHalf = 0.2f;
+
+}  // namespace
+
+void TapSound() {
+    engine::Audio::current().playEffect("Other button.mp3");
+}
+
+void TapEffect(engine::Node* node) {
+    auto bounce = engine::sequence(engine::scaleTo(kBounceHalf, kBounceUp), engine::scaleTo(kBounceHalf, 1));
+    node->run(engine::backOut(std::move(bounce)))->setTag(kTapEffectTag);
+}
+
+engine::ParticleSystem* AddParticle(engine::Node* parent, const char* file, engine::Vec2 position, bool stop,
+                                    bool autoRemove, int z) {
+    auto system = engine::ParticleSystem::create(file);
+    system->setPosition(position);
+    engine::ParticleSystem* added = parent->add(std::move(system), z);
+    added->setAutoRemoveOnFinish(autoRemove);
+    if (stop) added->stopSystem();
+    return added;
+}
+
+engine::Sprite* createSprite(engine::Node* parent, const std::string& file, engine::Vec2 position, int z) {
+    auto sprite = engine::Sprite::create(file);
+    sprite->setPosition(position);
+    return parent->add(std::move(sprite), z);
+}
+
+engine::Sprite* createSprite(engine::Node* parent, const std::string& file, float x, float y, int z) {
+    return createSprite(parent, file, {x, y}, z);
+}

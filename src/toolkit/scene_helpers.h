@@ -1,0 +1,28 @@
+#pragma once
+
+// Small steps that many scenes repeat: the button tap sound, the press bounce, a particle effect and a sprite added
+// to a parent in one call.
+
+#include <string>
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+class Node;
+class ParticleSystem;
+class Sprite;
+}  // namespace engine
+
+/// The tag of the press bounce, to stop it.
+constexpr int kTapEffectTag = 555;
+
+/// "Other button.mp3".
+void TapSound();
+/// The press bounce: up to 1.1 and back to 1 in 0.4 s, overshooting at the end. Running actions go on.
+void TapEffect(engine::Node* node);
+/// A particle effect from the list, at `position` and `z` in `parent`; `stop` keeps it from emitting, `autoRemove`
+/// takes it out of its parent once it has played out.
+engine::ParticleSystem* AddParticle(engine::Node* parent, const char* file, engine::Vec2 position, bool stop,
+                                    bool autoRemove, int z);
+engine::Sprite* createSprite(engine::Node* parent, const std::string& file, engine::Vec2 position, int z = 0);
+engine::Sprite* createSprite(engine::Node* parent, const std::string& file, float x, float y, int z);

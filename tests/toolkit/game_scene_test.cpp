@@ -1,0 +1,106 @@
+#include "toolkit/game_scene.h"
+
+#include <set>
+
+#include "app/analytics.h"
+#include "bare_scene.h"
+#include "engine/core/random.h"
+#include "engine/skeleton/skeleton_node.h"
+#include "toolkit/idle_loop.h"
+#include "toolkit/setting_panel.h"
+#include "toolkit_stage.h"
+
+namespace toolkit_testing {
+namespace {
+
+class GameSceneTest : public ToolkitStage {
+protected:
+    BareScene& open() {
+        engine::Scene& scene = show(GameScene::scene<BareScene>());
+        screensMade().clear();
+        return *static_cast<BareScene*>(scene.children().front());
+    }
+};
+
+TEST_F(GameSceneTest, StartingSendsTheScreenViewTellsTheHostAndTakesTheWideLayout) {
+    BareScene& scene = open();
+    const auto views = host_.callsOf("sendScreen");
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(views[0].arguments.at(0)), "pebbleplazagroceryhouse : BareScene");
+    std::vector<std::string> activity;
+    for (const auto& call : host_.calls()) {
+        if (call.method != "sendScreen") activity.push_back(call.method);
+    }
+    EXPECT_EQ(activity, (std::vector<std::string>{"mainScreenFalse", "hideMore"}));
+    bool analyticsNode = false;
+    for (engine::Node* child : scene.children()) analyticsNode |= dynamic_cast<GoogleAnalytics*>(child) != nullptr;
+    EXPECT_TRUE(analyticsNode);
+    ASSERT_NE(scene.settingPanel(), nullptr);
+    EXPECT_EQ(scene.settingPanel()->localZOrder(), GameScene::kSettingPanelZ);
+    EXPECT_FLOAT_EQ(scene.scaleX(), 0.8f);
+    EXPECT_FLOAT_EQ(scene.scaleY(), 1);
+}
+
+TEST_F(GameSceneTest, TheBackKeyAnswersFromOneSecondAfterTheBuildAndLeadsToTheLevelScreen) {
+    BareScene& scene = open();
+    seconds(0.9f);
+    director().keyReleased(engine::kBackKey);
+    EXPECT_EQ(scene.backKeys, 0);
+    seconds(0.15f);
+    director().keyReleased(engine::kBackKey + 1);
+    EXPECT_EQ(scene.backKeys, 0);
+    director().keyReleased(engine::kBackKey);
+    EXPECT_EQ(scene.backKeys, 1);
+    frames(1);
+    EXPECT_EQ(screensMade(), std::vector<Screen>{Screen::levels});
+}
+
+TEST_F(GameSceneTest, TouchesAreDroppedForTheLocksDuration) {
+    BareScene& scene = open();
+    scene.SetTouchOffWithDuration(0.5f);
+    tap({500, 400});
+    seconds(0.3f);
+    tap({500, 400});
+    EXPECT_TRUE(scene.touches.empty());
+    seconds(0.2f);
+    tap({500, 400});
+    ASSERT_EQ(scene.touches.size(), 1u);
+    EXPECT_FLOAT_EQ(scene.touches[0].x, 512 + (500 - 512) / 0.8f);  // In the layer's own space.
+}
+
+TEST_F(GameSceneTest, PraiseIsOneOfFourVoicesAndHoldsItsLockForHalfAndASecond) {
+    BareScene& scene = open();
+    std::set<std::string> heard;
+    for (int round = 0; round < 40; ++round) {
+        ASSERT_NE(scene.praise(), 0u);
+        heard.insert(device_.played.back());
+        EXPECT_EQ(scene.praise(), 0u);
+        seconds(1.4f);
+        EXPECT_EQ(scene.praise(), 0u);
+        seconds(0.15f);
+    }
+    EXPECT_EQ(heard, (std::set<std::string>{"GOT IT .mp3", "HMM .mp3", "THAT'S PERFECT .mp3", "VERY GOOD .mp3"}));
+}
+
+TEST_F(GameSceneTest, AnIdleLoopTakesItsNextTurnWhenTheMoveAndIdleHavePlayed) {
+    BareScene& scene = open();
+    engine::SkeletonNode& hero = *scene.add(engine::SkeletonNode::create("hero.json", "hero.atlas"));
+    static constexpr IdleMove kMoves[] = {{"Laughing", "Laughing.mp3"}};
+    idleLoop(hero, kMoves);
+    frames(1);
+    EXPECT_EQ(hero.currentAnimation(1), "Laughing");
+    EXPECT_EQ(device_.count("Laughing.mp3"), 1);
+    seconds(1.0f);
+    EXPECT_EQ(hero.currentAnimation(1), "Idle");
+    seconds(1.65f);  // 0.75 s of laughing and 2 s of idling.
+    EXPECT_EQ(device_.count("Laughing.mp3"), 1);
+    seconds(0.15f);
+    EXPECT_EQ(device_.count("Laughing.mp3"), 2);
+    EXPECT_EQ(hero.currentAnimation(1), "Laughing");
+    hero.stopAllActions();
+    seconds(3);
+    EXPECT_EQ(device_.count("Laughing.mp3"), 2);
+}
+
+}  // namespace
+}  // namespace toolkit_testing

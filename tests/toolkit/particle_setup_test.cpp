@@ -1,0 +1,58 @@
+#include "toolkit/particle_setup.h"
+
+#include "engine/particles/particle_system.h"
+#include "toolkit_stage.h"
+
+namespace toolkit_testing {
+namespace {
+
+class ParticleSetupTest : public ToolkitStage {
+protected:
+    ParticleSetupTest() { layer_ = show(std::make_unique<engine::Scene>()).add(ParticleSetup::create()); }
+    std::vector<engine::ParticleSystem*> bursts() const {
+        std::vector<engine::ParticleSystem*> found;
+        for (engine::Node* child : layer_->children()) {
+            if (auto* system = dynamic_cast<engine::ParticleSystem*>(child)) found.push_back(system);
+        }
+        return found;
+    }
+    ParticleSetup* layer_;
+};
+
+TEST_F(ParticleSetupTest, ASparkleAtThePointAndConfettiFromTheTopCentreAboveAndBelow) {
+    layer_->ResetParticle(false, {300, 200}, 0.1f);
+    seconds(0.05f);
+    EXPECT_TRUE(bursts().empty());
+    seconds(0.1f);
+    ASSERT_EQ(bursts().size(), 1u);
+    EXPECT_EQ(device_.played, std::vector<std::string>{"PARTICLE 1.mp3"});
+    layer_->ResetParticle(true, {300, 200}, 0.2f);
+    seconds(0.25f);
+    const auto all = bursts();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(device_.played.back(), "PARTICLE.mp3");
+    const engine::ParticleSystem* sparkle = all[1];  // Children are kept in drawing order.
+    const engine::ParticleSystem* confetti = all[0];
+    EXPECT_EQ(sparkle->position(), (engine::Vec2{300, 200}));
+    EXPECT_EQ(sparkle->localZOrder(), ParticleSetup::kStepZ);
+    EXPECT_EQ(confetti->position(), (engine::Vec2{512, 768}));
+    EXPECT_EQ(confetti->localZOrder(), ParticleSetup::kPhaseZ);
+}
+
+TEST_F(ParticleSetupTest, TwoRequestsCloseTogetherGiveOneBurstOnTheFirstsTimeWithTheSecondsKindAndPlace) {
+    layer_->ResetParticle(true, {0, 0}, 0.1f);
+    seconds(0.05f);
+    layer_->ResetParticle(false, {640, 100}, 0.1f);
+    seconds(0.06f);
+    ASSERT_EQ(bursts().size(), 1u);
+    EXPECT_EQ(bursts()[0]->position(), (engine::Vec2{640, 100}));
+    EXPECT_EQ(device_.played, std::vector<std::string>{"PARTICLE 1.mp3"});
+    seconds(0.2f);
+    EXPECT_EQ(bursts().size(), 1u);
+    layer_->ResetParticle(false, {10, 10}, 0);  // After the burst, a new request makes a new one, next frame.
+    frames(1);
+    EXPECT_EQ(bursts().size(), 2u);
+}
+
+}  // namespace
+}  // namespace toolkit_testing
