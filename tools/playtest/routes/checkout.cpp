@@ -348,7 +348,9 @@ bool playTill(Player& player, int chain, std::string& customer) {
         const Vec2 ring = laserhint->toWorld(laserhint->ring()->position());
         if (engine::distance(ring, till->toWorld({416, 449})) > 1) player.fail("no ring shows where to scan");
         finger.slide(hint->to, 1.0f);
-        finger.hold(0.9f);
+        finger.hold(0.6f);
+        if (scanned == 1) player.shot("scanning " + std::to_string(chain));
+        finger.hold(0.3f);
         if (good->opacity() == 255) player.fail("a thing held where the hand ends was not scanned");
         const std::string shown = display(*till);
         if (chain == 1 && shown != priceOfBag(item))
@@ -366,21 +368,22 @@ bool playTill(Player& player, int chain, std::string& customer) {
     return true;
 }
 
-// --- The cash drawer -------------------------------------------------------------------------------------------
+// --- The cash drawer ----------------------------------------------------------------------------------------------
 
 /// The pieces still on the counter, with their kinds.
-std::vector<std::pair<engine::Sprite*, int>> counter(const MoneyCollection& drawer) {
+std::vector<std::pair<engine::Sprite*, int>> counter(const MoneyCollection& counterScene) {
     std::vector<std::pair<engine::Sprite*, int>> pieces;
     for (int kind = 1; kind <= checkout::kMoneyKinds; ++kind) {
-        for (engine::Sprite* piece : onLayer(drawer, checkout::moneyPicture(kind))) pieces.emplace_back(piece, kind);
+        for (engine::Sprite* piece : onLayer(counterScene, checkout::moneyPicture(kind)))
+            pieces.emplace_back(piece, kind);
     }
     return pieces;
 }
 
 /// One wrong move: a piece carried into a compartment of another kind and let go there. It must go back.
-void dropIntoTheWrongCompartment(Player& player, const MoneyCollection& drawer) {
+void dropIntoTheWrongCompartment(Player& player, const MoneyCollection& counterScene) {
     player.step("put a piece into the wrong compartment");
-    const auto [piece, kind] = counter(drawer).front();
+    const auto [piece, kind] = counter(counterScene).front();
     const Vec2 slot = piece->position();
     // Two columns over, in the other row: a note's place for a coin, a coin's for a note. The finger goes across
     // above the drawer first, so the piece never passes over its own compartment.
@@ -389,43 +392,45 @@ void dropIntoTheWrongCompartment(Player& player, const MoneyCollection& drawer) 
     const Vec2 target = checkout::moneyKind(wrong).dropArea.centre() - Vec2{0, 50};
     Finger finger(player);
     finger.down(centreOf(*piece));
-    finger.slide(drawer.toWorld({target.x, drawer.toLocal(centreOf(*piece)).y}), 0.5f);
-    finger.slide(drawer.toWorld(target), 0.5f);
-    if (piece->parent() != &drawer) player.fail("a piece went into the compartment of another kind");
+    finger.slide(counterScene.toWorld({target.x, counterScene.toLocal(centreOf(*piece)).y}), 0.5f);
+    finger.slide(counterScene.toWorld(target), 0.5f);
+    if (piece->parent() != &counterScene) player.fail("a piece went into the compartment of another kind");
     finger.up();
     player.wait(0.6f);
     if (piece->position() != slot) player.fail("a piece let go over the wrong compartment did not go back");
 }
 
 bool playCashDrawer(Player& player) {
-    auto* drawer = arrive<MoneyCollection>(player);
-    if (!drawer) return false;
+    auto* counterScene = arrive<MoneyCollection>(player);
+    if (!counterScene) return false;
     player.wait(1.0f);  // The money drops onto the counter as the drawer opens.
     if (!screen<MoneyCollection>(player)) return false;
     bool wrongMoveMade = false;
-    while (!counter(*drawer).empty()) {
+    while (!counter(*counterScene).empty()) {
         if (!wrongMoveMade) {
-            dropIntoTheWrongCompartment(player, *drawer);
+            dropIntoTheWrongCompartment(player, *counterScene);
             wrongMoveMade = true;
         }
         player.step("sort a piece into its compartment");
         // The hand shows the first piece's way until something is sorted; then the child knows the game.
-        auto pieces = counter(*drawer);
+        auto pieces = counter(*counterScene);
         const auto hint = watchHand(player, *hint_mouny, 2.5f);
         if (hint) {
-            std::erase_if(pieces,
-                          [&](const auto& p) { return !p.first->boundingBox().contains(drawer->toLocal(hint->from)); });
+            std::erase_if(pieces, [&](const auto& p) {
+                return !p.first->boundingBox().contains(counterScene->toLocal(hint->from));
+            });
             if (pieces.empty()) player.fail("the hand does not start on a piece");
         }
         const auto [piece, kind] = pieces.front();
         const Vec2 from = hint ? hint->from : centreOf(*piece);
-        const Vec2 to = hint ? hint->to : drawer->toWorld(checkout::moneyKind(kind).hintTarget);
+        const Vec2 to = hint ? hint->to : counterScene->toWorld(checkout::moneyKind(kind).hintTarget);
         Finger finger(player);
         finger.down(from);
         finger.slide(to, 1.0f);
-        if (piece->parent() == drawer) player.fail("a piece carried where the hand ends did not drop in");
+        if (piece->parent() == counterScene) player.fail("a piece carried where the hand ends did not drop in");
         finger.up();
         player.wait(0.5f);
+        if (counter(*counterScene).size() == 2) player.shot("sorting");
         if (!screen<MoneyCollection>(player)) return false;
     }
     return true;
@@ -481,6 +486,7 @@ bool playBagPacking(Player& player, int chain, const std::string& customer) {
         finger.slide(hint->to, 1.0f);
         // A small gift box hangs too high at the hand's end: the child pushes on into the ring on the bag.
         finger.slide(hint->to - Vec2{0, 45}, 0.3f);
+        player.shot("packing");
         finger.up();
         player.wait(0.6f);
         if (!screen<BagPackingView>(player)) return false;
