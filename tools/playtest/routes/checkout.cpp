@@ -38,7 +38,7 @@ using playtest::Player;
 constexpr int kFinger = 1;
 constexpr float kSceneTimeout = 20;
 constexpr float kHintTimeout = 9;  // The hand comes back at most 5 s after a release.
-constexpr int kAttempts = 25;  // Tries at a chain: random play may take the game elsewhere in every scene.
+constexpr int kAttempts = 25;      // Tries at a chain: random play may take the game elsewhere in every scene.
 
 // --- What the levels hand over ---------------------------------------------------------------------------------
 
