@@ -468,7 +468,9 @@ bool playBagPacking(Player& player, int chain, const std::string& customer) {
         player.fail("bag packing shows " + customerOf(*packing) + ", the till showed " + customer);
     const auto goods = expectedGoods(chain);
     for (const std::string& good : goods) {
-        if (onLayer(*packing, good).empty()) player.fail("bag packing has no " + good);
+        std::vector<engine::Sprite*> found;  // On the table, or in the bag already.
+        collect(*packing, good, found);
+        if (found.empty()) player.fail("bag packing has no " + good);
     }
     const engine::Sprite& bag = bagOf(*packing);
     bool wrongMoveMade = false;
