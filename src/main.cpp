@@ -11,6 +11,7 @@
 #include "engine/core/asset_error.h"
 #include "engine/core/log.h"
 #include "engine/core/message_box.h"
+#include "engine/core/random.h"
 #include "engine/storage/settings_store.h"
 #include "platform/desktop_host.h"
 #include "platform/folders.h"
@@ -22,11 +23,6 @@
 #define GROCERY_VERSION "0"
 #endif
 
-namespace engine {
-void seedRandom(std::uint64_t seed);
-__attribute__((weak)) void seedRandom(std::uint64_t) {}
-}  // namespace engine
-
 namespace {
 
 int fail(const std::string& problem) {
@@ -36,10 +32,14 @@ int fail(const std::string& problem) {
 
 int play(const platform::Options& options, std::chrono::steady_clock::time_point startedAt) {
     if (options.verbose) {
-        engine::setLogSink(
-            [](std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); });
+        // Each line with the seconds since the start, which is what a slow start or a stall shows by.
+        engine::setLogSink([startedAt](std::string_view line) {
+            const std::chrono::duration<double> since = std::chrono::steady_clock::now() - startedAt;
+            std::fprintf(stderr, "%7.3f %.*s\n", since.count(), static_cast<int>(line.size()), line.data());
+        });
     }
-    const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    std::random_device entropy;
+    const std::uint64_t seed = options.seed ? *options.seed : (std::uint64_t{entropy()} << 32) | entropy();
     engine::seedRandom(seed);
     engine::log("seed " + std::to_string(seed));
 
@@ -59,24 +59,27 @@ int play(const platform::Options& options, std::chrono::steady_clock::time_point
     engine::setMessageBoxHandler([&window](std::string_view text, std::string_view title) {
         window.showMessage(std::string(text), std::string(title));
     });
+    struct ForgetWindow {
+        ~ForgetWindow() { engine::setMessageBoxHandler({}); }
+    } forgetWindow;  // Before the window goes, however play ends.
 
     auto audio = platform::openAudioDevice(!options.verbose);
+    engine::log("sound ready");
     platform::DesktopHost host(data, platform::picturesFolder(platform::systemEnvironment),
                                [&window] { window.close(); });
-    const GameSetup setup{window.graphics(),
-                          *audio,
-                          host,
-                          settings,
-                          *resources,
-                          data,
-                          platform::localeLanguage(platform::systemEnvironment),
-                          seed,
-                          options.verbose};
+    const GameSetup setup{.graphics = window.graphics(),
+                          .audio = *audio,
+                          .host = host,
+                          .settings = settings,
+                          .resources = *resources,
+                          .writable = data,
+                          .language = platform::localeLanguage(platform::systemEnvironment),
+                          .seed = seed,
+                          .verbose = options.verbose};
     auto game = makeGame(setup);
     window.run(*game, startedAt);
     game.reset();
     settings.flush();
-    engine::setMessageBoxHandler({});
     return 0;
 }
 

@@ -1,49 +1,31 @@
 #include "app/launch.h"
 
-#include <cstdio>
-#include <string>
-
-#include "engine/core/log.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
 
 namespace {
 
-constexpr engine::Color kWall{0xd3, 0xee, 0xe2, 255};
-
-/// The shop's empty wall, until the first scene stands on it; the back key ends it.
-class EmptyShop : public engine::Application {
+/// An empty shop until the first scene stands in it; the back key ends it.
+class EmptyShop : public engine::Director {
 public:
-    explicit EmptyShop(engine::Graphics& graphics) : graphics_(graphics) {}
+    explicit EmptyShop(const GameSetup& setup) : Director(setup.graphics), audio_(setup.audio, files()) {
+        files().addSearchPath(setup.resources.string());
+        files().setWritablePath(setup.writable.string());
+    }
 
-    void launched() override {}
-    void frame(float) override {}
-    void draw() override {
-        graphics_.setTarget(0);
-        graphics_.clear(kWall);
+    void launched() override { runWithScene(std::make_unique<engine::Scene>()); }
+    void keyReleased(int code) override {
+        if (code == engine::kBackKey) end();
+        Director::keyReleased(code);
     }
-    void touch(engine::TouchPhase phase, int finger, engine::Vec2 point) override {
-        constexpr const char* kPhases[] = {"began", "moved", "ended", "cancelled"};
-        char line[96];
-        std::snprintf(line, sizeof line, "touch %s, finger %d at (%.0f, %.0f)", kPhases[static_cast<int>(phase)],
-                      finger, point.x, point.y);
-        engine::log(line);
-    }
-    void keyReleased(int code) override { finished_ = finished_ || code == engine::kBackKey; }
-    void acceleration(float, float, float) override {}
-    void enteredBackground() override { engine::log("in the background"); }
-    void enteredForeground() override { engine::log("in the foreground"); }
-    void resized(engine::Size pixels) override {
-        engine::log("drawable " + std::to_string(static_cast<int>(pixels.width)) + " x " +
-                    std::to_string(static_cast<int>(pixels.height)));
-    }
-    bool finished() const override { return finished_; }
 
 private:
-    engine::Graphics& graphics_;
-    bool finished_ = false;
+    engine::Audio audio_;
 };
 
 }  // namespace
 
 std::unique_ptr<engine::Application> makeGame(const GameSetup& setup) {
-    return std::make_unique<EmptyShop>(setup.graphics);
+    return std::make_unique<EmptyShop>(setup);
 }

@@ -4,9 +4,30 @@
 #include "platform/renderer_graphics.h"
 
 namespace platform {
+namespace {
+
+/// OpenGL without a display, through the video driver that draws into a hidden buffer: the same renderer the window
+/// uses, so that its figures mean something. Nothing when there is no such driver or no OpenGL.
+std::unique_ptr<engine::Graphics> openGlInMemory(int width, int height, const std::string& fontFile) {
+    // The window lives as long as the program: the renderer that draws into it is freed first, with the graphics.
+    static SDL_Window* window = nullptr;
+    if (!window) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+        window = SDL_CreateWindow("playtest", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!window) return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) return nullptr;
+    return std::make_unique<RendererGraphics>(renderer, nullptr, fontFile);
+}
+
+}  // namespace
 
 std::unique_ptr<engine::Graphics> makeOffscreenGraphics(int width, int height, const std::string& fontFile) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (auto graphics = openGlInMemory(width, height, fontFile)) return graphics;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);

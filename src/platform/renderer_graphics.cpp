@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -49,7 +50,7 @@ RendererGraphics::RendererGraphics(SDL_Renderer* renderer, SDL_Surface* surface,
     : renderer_(renderer), surface_(surface), fontFile_(std::move(fontFile)) {
     TTF_Init();
     IMG_Init(IMG_INIT_PNG);
-    // Not every renderer can blend premultiplied sources; those draw targets back with the plain blend.
+    // Not every renderer can blend premultiplied sources; on those a target is drawn from a straight copy.
     SDL_Texture* probe = SDL_CreateTexture(renderer_, kRgba, SDL_TEXTUREACCESS_STATIC, 1, 1);
     customBlends_ = probe && SDL_SetTextureBlendMode(probe, kPremultipliedNormal) == 0;
     if (probe) SDL_DestroyTexture(probe);

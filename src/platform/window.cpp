@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "platform/quiet_stderr.h"
 #include "platform/renderer_graphics.h"
+#include "platform/touches.h"
 
 namespace platform {
 namespace {
@@ -17,7 +18,6 @@ constexpr const char* kTitle = "Pebble Plaza Grocery House";
 constexpr double kFramePeriod = 1.0 / 60;
 constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 240;
-constexpr int kMouseFinger = 0;
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -42,9 +42,7 @@ struct Window::Impl {
     bool shown = false;
     bool minimised = false;
     bool background = false;
-    // Fingers down, by their number for the game, with where they are now.
-    std::map<int, engine::Vec2> down;
-    std::map<SDL_FingerID, int> fingerNumbers;
+    std::optional<Touches> touches;
 
     ~Impl() {
         graphics.reset();
@@ -53,52 +51,18 @@ struct Window::Impl {
         if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
 
-    // Window units (for the mouse) or 0..1 (for the touch screen) to design points, y up.
-    engine::Vec2 toDesign(float x, float y, float width, float height) const {
-        x = std::clamp(x / width, 0.0f, 1.0f);
-        y = std::clamp(y / height, 0.0f, 1.0f);
-        return {x * engine::kDesignSize.width, (1 - y) * engine::kDesignSize.height};
-    }
-
-    engine::Vec2 mousePoint(int x, int y) const {
+    void mouse(engine::TouchPhase phase, int x, int y) {
         int width = 1;
         int height = 1;
         SDL_GetWindowSize(window, &width, &height);
-        return toDesign(static_cast<float>(x), static_cast<float>(y), static_cast<float>(std::max(width, 1)),
-                        static_cast<float>(std::max(height, 1)));
-    }
-
-    void touch(engine::TouchPhase phase, int finger, engine::Vec2 point) {
-        const bool known = down.contains(finger);
-        if (phase == engine::TouchPhase::began) {
-            if (known) return;
-            down[finger] = point;
-        } else {
-            if (!known) return;
-            if (phase == engine::TouchPhase::moved) {
-                down[finger] = point;
-            } else {
-                down.erase(finger);
-            }
-        }
-        application->touch(phase, finger, point);
-    }
-
-    int fingerNumber(SDL_FingerID id, bool landing) {
-        if (auto found = fingerNumbers.find(id); found != fingerNumbers.end()) return found->second;
-        if (!landing) return -1;
-        int number = kMouseFinger + 1;
-        for (const auto& [other, taken] : fingerNumbers) number = std::max(number, taken + 1);
-        fingerNumbers[id] = number;
-        return number;
+        touches->mouse(phase, static_cast<float>(x) / static_cast<float>(std::max(width, 1)),
+                       static_cast<float>(y) / static_cast<float>(std::max(height, 1)));
     }
 
     void toBackground() {
         if (background) return;
         background = true;
-        const std::map<int, engine::Vec2> lifted = down;
-        for (const auto& [finger, point] : lifted) touch(engine::TouchPhase::cancelled, finger, point);
-        fingerNumbers.clear();
+        touches->cancelAll();
         application->enteredBackground();
     }
 
@@ -143,25 +107,21 @@ struct Window::Impl {
             case SDL_MOUSEBUTTONUP:
                 if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
                 if (background) break;
-                touch(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::began : TouchPhase::ended, kMouseFinger,
-                      mousePoint(event.button.x, event.button.y));
+                mouse(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::began : TouchPhase::ended, event.button.x,
+                      event.button.y);
                 break;
             case SDL_MOUSEMOTION:
                 if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-                touch(TouchPhase::moved, kMouseFinger, mousePoint(event.motion.x, event.motion.y));
+                mouse(TouchPhase::moved, event.motion.x, event.motion.y);
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 if (background) break;
-                const bool landing = event.type == SDL_FINGERDOWN;
-                const int finger = fingerNumber(event.tfinger.fingerId, landing);
-                if (finger < 0) break;
-                const TouchPhase phase = landing                          ? TouchPhase::began
+                const TouchPhase phase = event.type == SDL_FINGERDOWN     ? TouchPhase::began
                                          : event.type == SDL_FINGERMOTION ? TouchPhase::moved
                                                                           : TouchPhase::ended;
-                touch(phase, finger, toDesign(event.tfinger.x, event.tfinger.y, 1, 1));
-                if (event.type == SDL_FINGERUP) fingerNumbers.erase(event.tfinger.fingerId);
+                touches->finger(event.tfinger.fingerId, phase, event.tfinger.x, event.tfinger.y);
                 break;
             }
             case SDL_KEYUP:
@@ -205,9 +165,13 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const Options& o
     engine::log("showing on " + driver + " (" + displayName() + ")");
     auto impl = std::make_unique<Impl>();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    impl->window =
-        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Made as large as the screen, it fills it even where no window manager makes it full-screen.
+        SDL_GetDisplayBounds(0, &place);
+    }
+    impl->window = SDL_CreateWindow(kTitle, place.x, place.y, place.w, place.h, flags);
     if (!impl->window) return "cannot open a window on the display (" + displayName() + "): " + SDL_GetError();
     SDL_SetWindowMinimumSize(impl->window, kSmallestWidth, kSmallestHeight);
 
@@ -216,8 +180,9 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const Options& o
     if (!renderer) return std::string("cannot draw in the window: ") + SDL_GetError();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    engine::log(std::string("drawing with ") + info.name +
-                ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", in step with the screen" : ", paced by the clock"));
+    engine::log(
+        std::string("drawing with ") + info.name +
+        ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", waiting for the screen where it can" : ", paced by the clock"));
     impl->graphics = std::make_unique<RendererGraphics>(renderer, nullptr, fontFile);
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
@@ -233,6 +198,7 @@ void Window::showMessage(const std::string& text, const std::string& title) {
 void Window::run(engine::Application& application, std::chrono::steady_clock::time_point startedAt) {
     Impl& self = *impl_;
     self.application = &application;
+    self.touches.emplace(application);
     application.launched();
 
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
@@ -275,6 +241,7 @@ void Window::run(engine::Application& application, std::chrono::steady_clock::ti
             nextFrame = after;  // Fallen behind: carry on from now rather than rush to catch up.
         }
     }
+    self.touches.reset();
     self.application = nullptr;
 }
 

@@ -36,6 +36,14 @@ TEST_F(Pictures, SizeAndInkComeFromTheIndexAndPixelsFromTheDensity) {
     EXPECT_EQ(cache().load("ball.png")->pixelWidth, 40);  // No dense file: the other one serves.
 }
 
+TEST_F(Pictures, AnUnlistedPageIsItsPixelsAtItsOwnDensity) {
+    testing::writePngHeader(folder_ / "2x/page.png", 64, 32);
+    cache().setDensity(1);
+    const TexturePtr page = cache().load("page.png");  // Only the dense page exists.
+    EXPECT_EQ(page->size, (Size{32, 16}));
+    EXPECT_EQ(page->ink, (Rect{0, 0, 32, 16}));
+}
+
 TEST_F(Pictures, MissingOrMalformedPicturesNameTheFile) {
     EXPECT_NE(errorOf("nowhere.png").find("nowhere.png"), std::string::npos);
     EXPECT_NE(errorOf("lost.png").find("lost.png"), std::string::npos);  // Listed, but no file.

@@ -154,6 +154,22 @@ TEST_F(SettingsStoreTest, AnUnwritableFolderWarnsOnceAndPlayGoesOnInMemory) {
     EXPECT_EQ(logged.size(), 1u);
 }
 
+TEST_F(SettingsStoreTest, AFolderWhereTheFileShouldBeIsLeftAlone) {
+    fs::create_directories(file());
+    write(file() / "keep.txt", "mine");
+    testing::internal::CaptureStderr();
+    {
+        engine::SettingsStore store(file());
+        EXPECT_EQ(store.getInt("Phase5_Level"), 0);
+        store.setInt("Phase5_Level", 1);
+        store.flush();
+        EXPECT_EQ(store.getInt("Phase5_Level"), 1);
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(read(file() / "keep.txt"), "mine");
+    EXPECT_FALSE(fs::exists(file().string() + ".damaged"));
+}
+
 // A child writes generation after generation and is killed at a random moment; the file must then hold one whole
 // generation, old or new, never a mixture or a torn one.
 TEST_F(SettingsStoreTest, AKillAtAnyMomentLeavesTheOldFileOrTheNew) {

@@ -114,10 +114,8 @@ int main(int argc, char** argv) {
         const auto game = makeGame(setup);
         engine::Director& director = engine::Director::current();
         game->launched();
-        auto saveShot = [&](const std::string& path) {
-            return graphics->writePng(graphics->readTarget(0), path, false);
-        };
-        playtest::Player player(*game, director, *options, draws, saveShot);
+        playtest::Player player(*game, director, *options, draws ? graphics.get() : nullptr);
+        player.startedAt(started);
         try {
             route->second(player);
             player.shot("end");

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "engine/core/missing.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transition.h"
@@ -46,9 +47,8 @@ void collectTargets(const engine::Node& node, std::vector<Vec2>& points) {
 
 }  // namespace
 
-Player::Player(engine::Application& game, engine::Director& director, const Options& options, bool draws,
-               std::function<bool(const std::string& path)> saveShot)
-    : game_(game), director_(director), options_(options), draws_(draws), saveShot_(std::move(saveShot)) {
+Player::Player(engine::Application& game, engine::Director& director, const Options& options, engine::Graphics* drawing)
+    : game_(game), director_(director), options_(options), drawing_(drawing) {
     monkeyBudget_ = options.monkeySeconds * kMonkeyRounds;
 }
 
@@ -88,7 +88,11 @@ void Player::advance() {
     const auto start = Clock::now();
     game_.frame(kStep);
     const double logic = millisecondsSince(start);
-    if (draws_) game_.draw();
+    if (drawing_) {
+        game_.draw();
+        drawing_->present();  // Drawing is done only once the device has finished the frame.
+        if (frames_ == 0) timing_.firstFrame(millisecondsSince(started_));
+    }
     if (options_.timing) timing_.frame(sceneName(), logic, millisecondsSince(start));
     ++frames_;
     checkHealth();
@@ -198,14 +202,14 @@ void Player::visitBackground(float seconds) {
 }
 
 void Player::shot(const std::string& name) {
-    if (!saveShot_ || options_.shotsFolder.empty()) return;
+    if (!drawing_ || options_.shotsFolder.empty()) return;
     char number[16];
     std::snprintf(number, sizeof number, "%03d-", ++shots_);
     std::string file = options_.shotsFolder + "/" + number;
     for (char c : name) file += (std::isalnum(static_cast<unsigned char>(c)) || c == '-') ? c : '_';
     file += ".png";
-    if (!draws_) game_.draw();
-    if (!saveShot_(file)) fail("could not write the screenshot " + file);
+    game_.draw();
+    if (!drawing_->writePng(drawing_->readTarget(0), file, false)) fail("could not write the screenshot " + file);
 }
 
 }  // namespace playtest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <span>
@@ -16,6 +17,7 @@
 
 namespace engine {
 class Director;
+class Graphics;
 class Node;
 class Scene;
 }  // namespace engine
@@ -34,9 +36,8 @@ class Player {
 public:
     static constexpr float kStep = 1.0f / 60;
 
-    /// `saveShot` draws the current frame into a PNG file; null when no screenshots are wanted.
-    Player(engine::Application& game, engine::Director& director, const Options& options, bool draws,
-           std::function<bool(const std::string& path)> saveShot);
+    /// `drawing` is where every frame is drawn and shown, for screenshots and timing; null to skip drawing.
+    Player(engine::Application& game, engine::Director& director, const Options& options, engine::Graphics* drawing);
     ~Player();
 
     // Time.
@@ -69,6 +70,8 @@ public:
     void shot(const std::string& name);
     [[noreturn]] void fail(const std::string& problem) const;
 
+    /// When the program started, for the time to the first frame.
+    void startedAt(std::chrono::steady_clock::time_point start) { started_ = start; }
     float playedSeconds() const { return static_cast<float>(frames_) * kStep; }
     const Timing& timing() const { return timing_; }
 
@@ -76,11 +79,11 @@ private:
     engine::Application& game_;
     engine::Director& director_;
     const Options& options_;
-    bool draws_;
-    std::function<bool(const std::string& path)> saveShot_;
+    engine::Graphics* drawing_;
     Timing timing_;
     std::unique_ptr<Monkey> monkey_;
     std::string step_ = "start";
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     long frames_ = 0;
     int shots_ = 0;
     bool fingerDown_ = false;

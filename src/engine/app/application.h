@@ -18,7 +18,8 @@ public:
     virtual void launched() = 0;
     /// One frame: `seconds` since the last, as measured; the engine splits or caps long steps itself.
     virtual void frame(float seconds) = 0;
-    /// Draws the current frame; the scripted player can skip it.
+    /// Draws the current frame, without presenting it: the shell presents it, and the scripted player can skip
+    /// drawing or read the frame back instead.
     virtual void draw() = 0;
     virtual void touch(TouchPhase phase, int finger, Vec2 point) = 0;
     virtual void keyReleased(int code) = 0;

@@ -22,7 +22,7 @@ TexturePtr makeTexture(Graphics& graphics, const Image& image, Texture descripti
     });
 }
 
-const TextureCache::Entry& TextureCache::describe(const std::string& name) {
+const TextureCache::Entry* TextureCache::describe(const std::string& name) {
     if (!indexed_) {
         const auto text = files_.read(kIndexFile);
         if (!text) throw AssetError(kIndexFile, "missing; it lists every picture");
@@ -41,20 +41,28 @@ const TextureCache::Entry& TextureCache::describe(const std::string& name) {
         indexed_ = true;
     }
     const auto found = index_.find(name);
-    if (found == index_.end()) throw AssetError(name, "no such picture");
-    return found->second;
+    return found == index_.end() ? nullptr : &found->second;
 }
 
 TexturePtr TextureCache::load(const std::string& name) {
     if (const auto cached = textures_.find(name); cached != textures_.end()) return cached->second;
-    const Entry& entry = describe(name);
+    const Entry* entry = describe(name);
     const std::string wanted = (density_ == 2 ? "2x/" : "1x/") + name;
     std::string path = files_.fullPath(wanted);
-    if (path.empty()) path = files_.fullPath((density_ == 2 ? "1x/" : "2x/") + name);
-    if (path.empty()) throw AssetError(wanted, "missing");
+    float pixelsPerPoint = static_cast<float>(density_);
+    if (path.empty()) {
+        path = files_.fullPath((density_ == 2 ? "1x/" : "2x/") + name);
+        pixelsPerPoint = density_ == 2 ? 1.f : 2.f;
+    }
+    if (path.empty()) throw AssetError(name, entry ? "missing" : "no such picture");
     const auto image = graphics_.readPng(path);
     if (!image || image->empty()) throw AssetError(path, "not a PNG");
-    auto texture = makeTexture(graphics_, *image, {0, name, entry.size, entry.ink});
+    // An atlas page is not in the index: it is its pixels at the density it was baked for, and paint throughout.
+    const Size size = entry ? entry->size
+                            : Size{static_cast<float>(image->width) / pixelsPerPoint,
+                                   static_cast<float>(image->height) / pixelsPerPoint};
+    const Rect ink = entry ? entry->ink : Rect{0, 0, size.width, size.height};
+    auto texture = makeTexture(graphics_, *image, {0, name, size, ink});
     textures_[name] = texture;
     return texture;
 }

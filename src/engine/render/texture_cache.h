@@ -36,7 +36,8 @@ private:
         Size size;
         Rect ink;
     };
-    const Entry& describe(const std::string& name);
+    /// Nothing for a picture that the index does not list, such as a skeleton's atlas page.
+    const Entry* describe(const std::string& name);
 
     Graphics& graphics_;
     const Files& files_;

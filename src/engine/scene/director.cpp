@@ -165,8 +165,7 @@ void Director::draw() {
     canvas_.begin(0, graphics_.drawableSize());
     graphics_.clear({0, 0, 0, 255});
     if (Scene* scene = runningScene()) scene->visit(canvas_, Affine{});
-    canvas_.end();
-    graphics_.present();
+    canvas_.end();  // The shell presents the frame: the scripted player reads it back instead.
 }
 
 void Director::resized(Size drawablePixels) {

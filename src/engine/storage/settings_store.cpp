@@ -63,22 +63,29 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)
 SettingsStore::SettingsStore() = default;
 
 SettingsStore::~SettingsStore() {
-    flush();
+    try {
+        flush();
+    } catch (...) {
+        std::fputs("grocery-house: cannot write the settings\n", stderr);
+    }
 }
 
 void SettingsStore::load() {
+    std::error_code error;
+    // No file yet is the first launch; something else in its place is left alone, and writing will fail.
+    if (!std::filesystem::is_regular_file(file_, error)) return;
     std::ifstream in(file_, std::ios::binary);
-    if (!in) return;  // No file yet: the first launch.
+    if (!in) return;
     std::stringstream text;
     text << in.rdbuf();
 
     const json parsed = json::parse(text.str(), nullptr, false);
     if (!parsed.is_object()) {
         const std::filesystem::path aside = freeName(file_, ".damaged");
-        std::error_code error;
         std::filesystem::rename(file_, aside, error);
-        warn("the settings file " + file_.string() + " was damaged; it was set aside as " + aside.string() +
-             " and the game starts on defaults");
+        warn("the settings file " + file_.string() + " was damaged; " +
+             (error ? "it could not be set aside" : "it was set aside as " + aside.string()) +
+             ", and the game starts on defaults");
         return;
     }
     for (const auto& [key, value] : parsed.items()) {

@@ -1,0 +1,181 @@
+// The characters' rigs against what the scenes rely on: the lengths they wait on, loops that close, walk steps that
+// join, and animations that move.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bake/rig.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using bake::Json;
+
+fs::path castFolder() {
+    const char* data = std::getenv("GROCERY_TEST_DATA");
+    return fs::path(data ? data : "tests/data").parent_path().parent_path() / "art" / "cast";
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string word; in >> word;) out.push_back(word);
+    return out;
+}
+
+std::vector<std::string> split(const std::string& line, char by) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, by);) out.push_back(field);
+    return out;
+}
+
+// Every rig that is baked into a skeleton, merged, by name.
+const std::map<std::string, Json>& characters() {
+    static const std::map<std::string, Json> all = [] {
+        std::map<std::string, Json> rigs;
+        for (const auto& entry : fs::directory_iterator(castFolder())) {
+            const std::string file = entry.path().filename().string();
+            if (!file.ends_with(".rig.json") || file.starts_with("_")) continue;
+            bake::Rig rig = bake::loadRig(entry.path(), castFolder());
+            rigs[rig.name] = rig.skeleton;
+        }
+        return rigs;
+    }();
+    return all;
+}
+
+// The value a track holds at its first or last key; a property without keys holds its setup value.
+std::vector<double> held(const Json& keys, bool last, const std::string& property) {
+    const std::vector<std::string> fields =
+        property == "rotate" ? std::vector<std::string>{"angle"} : std::vector<std::string>{"x", "y"};
+    const double none = property == "scale" ? 1 : 0;
+    std::vector<double> values;
+    for (const auto& field : fields) {
+        values.push_back(keys.empty() ? none : (last ? keys.back() : keys.front()).value(field, none));
+    }
+    return values;
+}
+
+TEST(Cast, EveryLengthTheScenesWaitOnFits) {
+    std::ifstream table(castFolder() / "lengths.tsv");
+    ASSERT_TRUE(table) << "lengths.tsv is missing";
+    int rows = 0;
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line[0] == '#' || line.starts_with("skeletons\t")) continue;
+        const auto fields = split(line, '\t');
+        ASSERT_GE(fields.size(), 4u) << line;
+        const double least = std::stod(fields[2]), most = std::stod(fields[3]);
+        for (const auto& name : words(fields[0])) {
+            ASSERT_TRUE(characters().contains(name)) << name << " has no rig";
+            const Json& animations = characters().at(name)["animations"];
+            double total = 0;
+            for (const auto& term : split(fields[1], '+')) {
+                auto parts = split(words(term).at(0), '*');
+                const double times = parts.size() == 2 ? std::stod(parts[0]) : 1;
+                const std::string animation = parts.back();
+                ASSERT_TRUE(animations.contains(animation)) << name << " has no " << animation;
+                total += times * animations[animation]["duration"].get<double>();
+            }
+            EXPECT_GE(total, least - 1e-6) << name << ": " << fields[1] << " (" << fields[4] << ")";
+            EXPECT_LE(total, most + 1e-6) << name << ": " << fields[1] << " (" << fields[4] << ")";
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, 0);
+}
+
+TEST(Cast, LoopsEndWhereTheyStartAndWalkStepsJoin) {
+    // Each pair: an animation whose last pose the next one must start from.
+    const std::vector<std::pair<std::string, std::string>> joins = {{"Idle", "Idle"},
+                                                                    {"Idle_EB", "Idle_EB"},
+                                                                    {"Drive_EB", "Drive_EB"},
+                                                                    {"Walk_step_1", "Walk_step_2"},
+                                                                    {"Walk_step_2", "Walk_step_2"},
+                                                                    {"Walk_step_2", "Walk_step_3"},
+                                                                    {"Walk_step_1_withboy", "Walk_step_2_withboy"},
+                                                                    {"Walk_step_2_withboy", "Walk_step_2_withboy"},
+                                                                    {"Walk_step_2_withboy", "Walk_step_3_withboy"}};
+    for (const auto& [name, rig] : characters()) {
+        const Json& animations = rig["animations"];
+        for (const auto& [from, to] : joins) {
+            if (!animations.contains(from) || !animations.contains(to)) continue;
+            const Json& before = animations[from].value("bones", Json::object());
+            const Json& after = animations[to].value("bones", Json::object());
+            for (const Json* side : {&before, &after}) {
+                for (const auto& [bone, tracks] : side->items()) {
+                    for (const auto& [property, keys] : tracks.items()) {
+                        const Json none = Json::array();
+                        const Json& a = before.contains(bone) ? before[bone].value(property, none) : none;
+                        const Json& b = after.contains(bone) ? after[bone].value(property, none) : none;
+                        const auto end = held(a, true, property), start = held(b, false, property);
+                        for (size_t i = 0; i < end.size(); ++i) {
+                            EXPECT_NEAR(end[i], start[i], 1e-3) << name << ": " << from << " ends and " << to
+                                                                << " starts apart on " << bone << " " << property;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(Cast, NoAnimationIsAStillPoseOrACopyOfIdle) {
+    for (const auto& [name, rig] : characters()) {
+        const Json& animations = rig["animations"];
+        ASSERT_TRUE(animations.contains("Idle")) << name;
+        for (const auto& [animation, body] : animations.items()) {
+            const Json bones = body.value("bones", Json::object());
+            bool moves = false;
+            for (const auto& [bone, tracks] : bones.items()) {
+                for (const auto& [property, keys] : tracks.items()) {
+                    for (const auto& key : keys) moves = moves || key != keys.front();
+                }
+            }
+            EXPECT_TRUE(moves) << name << " " << animation << " holds still";
+            EXPECT_TRUE(animation == "Idle" || body != animations["Idle"]) << name << " " << animation << " is Idle";
+            for (const auto& [bone, tracks] : bones.items()) {
+                for (const auto& [property, keys] : tracks.items()) {
+                    double time = 0;
+                    for (const auto& key : keys) {
+                        EXPECT_GE(key["time"].get<double>(), time) << name << " " << animation << " " << bone;
+                        time = key["time"].get<double>();
+                    }
+                    EXPECT_LE(time, body["duration"].get<double>() + 1e-6) << name << " " << animation << " " << bone;
+                }
+            }
+        }
+    }
+}
+
+TEST(Cast, DressUpHasEveryGarmentSlotAndNoAnimationSwapsOne) {
+    const Json& rig = characters().at("Dress-up");
+    std::vector<std::string> wanted;
+    for (int i = 1; i <= 6; ++i) {
+        const std::string n = std::to_string(i);
+        wanted.insert(wanted.end(), {"Cap/" + n, "Apron/Apron_" + std::to_string(i - 1), "Cloth_" + n + "/R_Hand",
+                                     "Cloth_" + n + "/Shirt", "Cloth_" + n + "/L_Hand", "Cloth_" + n + "/Down_Cloth",
+                                     "Shoes/Shoes_" + n + "/L", "Shoes/Shoes_" + n + "/R"});
+    }
+    std::map<std::string, int> place;
+    for (const auto& slot : rig["slots"]) place[slot["name"].get<std::string>()] = static_cast<int>(place.size());
+    for (const auto& slot : wanted) EXPECT_TRUE(place.contains(slot)) << slot;
+    // Aprons go over tops and bottoms, caps over the head.
+    EXPECT_GT(place["Apron/Apron_0"], place["Cloth_6/Shirt"]);
+    EXPECT_GT(place["Cloth_1/Shirt"], place["Cloth_6/Down_Cloth"]);
+    EXPECT_GT(place["Cap/1"], place["head"]);
+    for (const auto& [animation, body] : rig["animations"].items()) {
+        const Json slots = body.value("slots", Json::object());
+        for (const auto& [slot, tracks] : slots.items()) {
+            EXPECT_EQ(slot.find('/'), std::string::npos) << animation << " keys the garment " << slot;
+        }
+    }
+}
+
+}  // namespace
