@@ -132,6 +132,7 @@ void tapTheFamily(Player& player, MainScreen& title) {
         if (cat.runningActions() == 0) player.fail("character " + std::to_string(n) + " did not answer its tap");
         player.wait(0.5f);
     }
+    player.shot("the family answering");
 }
 
 void openAndCloseTheColumn(Player& player, MainScreen& title) {
@@ -250,6 +251,8 @@ void visitTheMap(Player& player) {
     player.step("choose level 1");
     player.tap(centreOf(*map->number(1)));
     if (map->selectedLevel() != 1) player.fail("level 1 was not chosen");
+    player.wait(0.3f);
+    player.shot("level 1 chosen");
     settle(player);
     if (!screen<LevelScreen>(player)) player.back();  // Every level's back key leads to the map.
     map = &toMap(player);
