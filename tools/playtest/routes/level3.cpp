@@ -23,6 +23,7 @@ using playtest::Player;
 constexpr int kFoodCounterLevel = 3;
 constexpr float kOrderTimeout = 15;
 constexpr float kDragSeconds = 0.6f;
+constexpr float kGrown = 0.99f;
 // The food rides above the finger, so the child aims the finger at the plate itself.
 constexpr Vec2 kPlateAim{521, 280};
 
@@ -71,8 +72,8 @@ void toTheCounter(Player& player) {
 void waitForOrder(Player& player, phase3_foodview& counter) {
     player.waitUntil(
         [&] {
-            return engine::Director::current().events().isEnabled() && counter.cloud()->scale() >= 1 &&
-                   counter.plate()->scale() >= 1 && counter.plate()->runningActions() == 0;
+            return engine::Director::current().events().isEnabled() && counter.cloud()->scale() > kGrown &&
+                   counter.plate()->scale() > kGrown && counter.plate()->runningActions() == 0;
         },
         kOrderTimeout, "the next order");
 }
