@@ -74,9 +74,9 @@ void phase3_foodview::cheer() {
 }
 
 void phase3_foodview::Thinking_cloud_action() {
-    cloud_->run(engine::sequence(
-        engine::wait(kCloudWait),
-        engine::together(engine::moveTo(kCloudGrow, kCloudHome), engine::elasticInOut(engine::scaleTo(kCloudGrow, 1)))));
+    cloud_->run(engine::sequence(engine::wait(kCloudWait),
+                                 engine::together(engine::moveTo(kCloudGrow, kCloudHome),
+                                                  engine::elasticInOut(engine::scaleTo(kCloudGrow, 1)))));
     scheduleOnce(&phase3_foodview::Bubble_sound, kBubbleSoundDelay);
     plate_->setLocalZOrder(3);
     plate_->run(engine::sequence(engine::wait(kPlateWait), engine::together(engine::moveTo(kPlateGrow, kPlateHome),
@@ -115,8 +115,8 @@ void phase3_foodview::Character_action() {
     customer_no = food_counter::nextCustomer(last_customer_no);
     last_customer_no = customer_no;
     const Walker& walker = isBoy(customer_no) ? kBoy : kMother;
-    const std::string name = isBoy(customer_no) ? "cat_" + std::to_string(customer_no)
-                                                : "Mom_" + std::to_string(customer_no - 2);
+    const std::string name =
+        isBoy(customer_no) ? "cat_" + std::to_string(customer_no) : "Mom_" + std::to_string(customer_no - 2);
     // The customer before has walked off the screen and stays there: its finished actions still name it.
     customer_ = add(engine::SkeletonNode::create(name + ".json", name + ".atlas"), 2);
     customer_->setScale(walker.scale);

@@ -92,8 +92,8 @@ std::unique_ptr<engine::Action> eased(Ease ease, std::unique_ptr<engine::Action>
 
 engine::Sprite* addStandPart(engine::Node* layer, const StandPart& part) {
     engine::Sprite* sprite = createSprite(layer, part.picture, part.start, part.z);
-    sprite->run(engine::sequence(engine::wait(kStandWait),
-                                 engine::elasticInOut(engine::moveTo(kStandMove, part.home))));
+    sprite->run(
+        engine::sequence(engine::wait(kStandWait), engine::elasticInOut(engine::moveTo(kStandMove, part.home))));
     return sprite;
 }
 

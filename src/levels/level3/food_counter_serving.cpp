@@ -138,10 +138,10 @@ void phase3_foodview::serve(engine::Sprite& food, int k) {
     run(engine::sequence(engine::wait(0.5f), FxSoundAction::create("put sound.mp3", 0.24f, 0), engine::wait(0.3f),
                          FxSoundAction::create("BOX ENTRY EFFECT.mp3", 0.34f, 0)));
     engine::Sprite* inCloud = cloudItem(k);
-    inCloud->run(engine::sequence(
-        engine::wait(kCloudItemWait),
-        engine::together(engine::scaleTo(kCloudItemGone, 0), engine::rotateBy(kCloudItemGone, 360)), engine::hide(),
-        engine::call([inCloud] { inCloud->setScale(1); })));
+    inCloud->run(
+        engine::sequence(engine::wait(kCloudItemWait),
+                         engine::together(engine::scaleTo(kCloudItemGone, 0), engine::rotateBy(kCloudItemGone, 360)),
+                         engine::hide(), engine::call([inCloud] { inCloud->setScale(1); })));
 
     if (served_count < order_.size) {
         scheduleOnce(&phase3_foodview::Appreciation, kPraiseDelay);
@@ -161,8 +161,8 @@ void phase3_foodview::completeOrder() {
     unschedule(&phase3_foodview::Random_expression);
     scheduleOnce(&phase3_foodview::touch_active, kInputBack);
 
-    customer_->run(
-        engine::sequence(engine::wait(kCheerWait), FxSetAnimation::create(customer_, cheerAnimation(customer_no), false)));
+    customer_->run(engine::sequence(engine::wait(kCheerWait),
+                                    FxSetAnimation::create(customer_, cheerAnimation(customer_no), false)));
     cheer();
     customer_->run(engine::sequence(engine::wait(kLeaveWait), FxSetAnimation::create(customer_, "Walk_step_1", false),
                                     FxAddAnimation::create(customer_, "Walk_step_2", true)));

@@ -59,8 +59,8 @@ phase3_foodview* towardsTheCounter(Player& player) {
         player.tap(centreOf(*map->number(kFoodCounterLevel)));
     } else if (auto* title = screen<MainScreen>(player)) {
         player.step("title");
-        player.waitUntil([&] { return screen<MainScreen>(player) != title || title->playButton()->scale() >= 0.9f; },
-                         8, "the play button");
+        player.waitUntil([&] { return screen<MainScreen>(player) != title || title->playButton()->scale() >= 0.9f; }, 8,
+                         "the play button");
         if (screen<MainScreen>(player) != title) return nullptr;
         player.tap(centreOf(*title->playButton()));
     } else {
@@ -111,8 +111,10 @@ bool serveAWrongFood(Player& player, phase3_foodview& counter) {
     dragToPlate(player, counter, wrong);
     player.wait(0.5f);
     if (screen<phase3_foodview>(player) != &counter) return false;
-    if (counter.servedCount() != served || counter.plateItem(wrong)->isVisible()) player.fail("a wrong food was served");
-    if (engine::distance(counter.tableItem(wrong)->position(), home) > 1) player.fail("the wrong food did not fly home");
+    if (counter.servedCount() != served || counter.plateItem(wrong)->isVisible())
+        player.fail("a wrong food was served");
+    if (engine::distance(counter.tableItem(wrong)->position(), home) > 1)
+        player.fail("the wrong food did not fly home");
     return true;
 }
 
