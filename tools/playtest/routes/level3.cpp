@@ -123,6 +123,7 @@ bool serveTheOrder(Player& player, phase3_foodview& counter) {
     player.step("customer " + std::to_string(counter.customersDone() + 1));
     if (!waitForOrder(player, &counter)) return false;
     const int done = counter.customersDone();
+    player.shot("customer " + std::to_string(done + 1));
     // What the child sees: the pictures still standing in the cloud.
     for (int k = 1; k <= counter.order().size; ++k) {
         engine::Sprite* thought = counter.cloudItem(k);
