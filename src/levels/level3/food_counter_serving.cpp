@@ -38,8 +38,19 @@ constexpr float kSparkleDelay = 0.3f;
 constexpr float kCloudItemWait = 0.5f;
 constexpr float kCloudItemGone = 0.3f;
 constexpr float kPraiseDelay = 0.5f;
+// A food landing on the plate is set down and bumps; a refused one bumps as it flies home.
+constexpr float kLandingWait = 0.5f;
+constexpr const char* kPutDown = "put sound.mp3";
+constexpr float kPutDownSeconds = 0.24f;
+constexpr float kBumpWait = 0.3f;
+constexpr const char* kBump = "BOX ENTRY EFFECT.mp3";
+constexpr float kBumpSeconds = 0.34f;
 
 constexpr float kThanksWait = 0.5f;
+constexpr const char* kThanks = "THANK YOU .mp3";
+constexpr float kThanksSeconds = 1.22f;
+constexpr const char* kFootstep = "Mom 1_Walk_Step_2.mp3";
+constexpr float kFootstepSeconds = 1.17f;
 constexpr float kInputBack = 8.0f;
 constexpr float kCheerWait = 0.4f;
 constexpr float kLeaveWait = 2.5f;
@@ -112,7 +123,7 @@ void phase3_foodview::onTouchMoved(const engine::Touch& touch) {
 void phase3_foodview::refuse(engine::Sprite& food) {
     const int item = food.tag();
     food.run(engine::backInOut(engine::moveTo(kFlyHome, tableHome(item))));
-    engine::Audio::current().playEffect("BOX ENTRY EFFECT.mp3");
+    engine::Audio::current().playEffect(kBump);
     food.setLocalZOrder(counterZ(item));
     settingPanel()->setVisible(true);
     food.setOpacity(kFree);  // It may be picked again while it still flies.
@@ -135,8 +146,8 @@ void phase3_foodview::serve(engine::Sprite& food, int k) {
     onPlate->setPosition(kPlatePlaces[served_count]);
     onPlate->run(engine::sequence(engine::wait(kOnPlateWait), engine::show()));
     particle_layer->ResetParticle(false, kSparkle, kSparkleDelay);
-    run(engine::sequence(engine::wait(0.5f), FxSoundAction::create("put sound.mp3", 0.24f, 0), engine::wait(0.3f),
-                         FxSoundAction::create("BOX ENTRY EFFECT.mp3", 0.34f, 0)));
+    run(engine::sequence(engine::wait(kLandingWait), FxSoundAction::create(kPutDown, kPutDownSeconds, 0),
+                         engine::wait(kBumpWait), FxSoundAction::create(kBump, kBumpSeconds, 0)));
     engine::Sprite* inCloud = cloudItem(k);
     inCloud->run(
         engine::sequence(engine::wait(kCloudItemWait),
@@ -152,7 +163,7 @@ void phase3_foodview::serve(engine::Sprite& food, int k) {
 }
 
 void phase3_foodview::completeOrder() {
-    run(engine::sequence(engine::wait(kThanksWait), FxSoundAction::create("THANK YOU .mp3", 1.22f, 0)));
+    run(engine::sequence(engine::wait(kThanksWait), FxSoundAction::create(kThanks, kThanksSeconds, 0)));
     ++customers_done;
     order_closed = true;
     engine::Director::current().events().setEnabled(false);
@@ -166,8 +177,8 @@ void phase3_foodview::completeOrder() {
     cheer();
     customer_->run(engine::sequence(engine::wait(kLeaveWait), FxSetAnimation::create(customer_, "Walk_step_1", false),
                                     FxAddAnimation::create(customer_, "Walk_step_2", true)));
-    run(engine::sequence(engine::wait(kLeaveWait), FxSoundAction::create("Mom 1_Walk_Step_2.mp3", 1.17f, 0),
-                         FxSoundAction::create("Mom 1_Walk_Step_2.mp3", 1.17f, 0)));
+    run(engine::sequence(engine::wait(kLeaveWait), FxSoundAction::create(kFootstep, kFootstepSeconds, 0),
+                         FxSoundAction::create(kFootstep, kFootstepSeconds, 0)));
     cloud_->run(engine::sequence(engine::wait(kCloudGoneWait), engine::scaleTo(kCloudShrink, 0)));
     customer_->run(
         engine::sequence(engine::wait(kLeaveWait), engine::moveTo(kWalkOff, customer_->position() + kWalkOffBy)));
