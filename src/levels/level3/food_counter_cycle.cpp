@@ -74,13 +74,13 @@ void phase3_foodview::cheer() {
 }
 
 void phase3_foodview::Thinking_cloud_action() {
-    cloud_->run(engine::sequence(engine::wait(kCloudWait),
-                                 engine::together(engine::moveTo(kCloudGrow, kCloudHome),
-                                                  engine::elasticInOut(engine::scaleTo(kCloudGrow, 1)))));
+    cloud->run(engine::sequence(engine::wait(kCloudWait),
+                                engine::together(engine::moveTo(kCloudGrow, kCloudHome),
+                                                 engine::elasticInOut(engine::scaleTo(kCloudGrow, 1)))));
     scheduleOnce(&phase3_foodview::Bubble_sound, kBubbleSoundDelay);
-    plate_->setLocalZOrder(3);
-    plate_->run(engine::sequence(engine::wait(kPlateWait), engine::together(engine::moveTo(kPlateGrow, kPlateHome),
-                                                                            engine::scaleTo(kPlateGrow, 1))));
+    plate->setLocalZOrder(3);
+    plate->run(engine::sequence(engine::wait(kPlateWait), engine::together(engine::moveTo(kPlateGrow, kPlateHome),
+                                                                           engine::scaleTo(kPlateGrow, 1))));
     order_ = food_counter::drawOrder();
     served_count = 0;
     if (customers_done > 0) resetCounter();
@@ -94,7 +94,7 @@ void phase3_foodview::Thinking_cloud_action() {
         auto picture = engine::Sprite::create("ph3_popup_item" + std::to_string(item) + ".png");
         picture->setTag(item);
         picture->setPosition(food_counter::cloudPlace(order_.size, k));
-        cloud_item[static_cast<std::size_t>(k)] = cloud_->add(std::move(picture), 0);
+        cloud_item[static_cast<std::size_t>(k)] = cloud->add(std::move(picture), 0);
     }
 }
 
@@ -118,16 +118,16 @@ void phase3_foodview::Character_action() {
     const std::string name =
         isBoy(customer_no) ? "cat_" + std::to_string(customer_no) : "Mom_" + std::to_string(customer_no - 2);
     // The customer before has walked off the screen and stays there: its finished actions still name it.
-    customer_ = add(engine::SkeletonNode::create(name + ".json", name + ".atlas"), 2);
-    customer_->setScale(walker.scale);
-    customer_->setPosition(walker.start);
-    customer_->run(engine::moveTo(kWalkIn, walker.stop));
-    customer_->setAnimation(1, "Walk_step_1", false);
-    for (unsigned i = 0; i < walker.strides; ++i) customer_->addAnimation(1, "Walk_step_2", false);
-    customer_->addAnimation(1, "Walk_step_3", false);
-    walk_in_time = GetAnimationDuration(customer_, "Walk_step_1") +
-                   static_cast<float>(walker.strides) * GetAnimationDuration(customer_, "Walk_step_2") +
-                   GetAnimationDuration(customer_, "Walk_step_3");
+    customer = add(engine::SkeletonNode::create(name + ".json", name + ".atlas"), 2);
+    customer->setScale(walker.scale);
+    customer->setPosition(walker.start);
+    customer->run(engine::moveTo(kWalkIn, walker.stop));
+    customer->setAnimation(1, "Walk_step_1", false);
+    for (unsigned i = 0; i < walker.strides; ++i) customer->addAnimation(1, "Walk_step_2", false);
+    customer->addAnimation(1, "Walk_step_3", false);
+    walk_in_time = GetAnimationDuration(customer, "Walk_step_1") +
+                   static_cast<float>(walker.strides) * GetAnimationDuration(customer, "Walk_step_2") +
+                   GetAnimationDuration(customer, "Walk_step_3");
 
     engine::Actions footsteps;
     footsteps.push_back(engine::wait(kFootstepsWait));
@@ -142,11 +142,11 @@ void phase3_foodview::Character_action() {
 void phase3_foodview::Random_expression() {
     const int expression = static_cast<int>(engine::arc4random() & 7) + 1;
     const char* animation = expression == kCheerfulExpression ? cheerAnimation(customer_no) : kExpressions[expression];
-    customer_->setAnimation(1, animation, false);
+    customer->setAnimation(1, animation, false);
     if (expression == kCheerfulExpression) cheer();
-    const float seconds = GetAnimationDuration(customer_, animation) + GetAnimationDuration(customer_, "Idle");
-    customer_->addAnimation(1, "Idle", false);
-    customer_->run(engine::sequence(engine::wait(seconds), engine::call([this] { Random_expression(); })));
+    const float seconds = GetAnimationDuration(customer, animation) + GetAnimationDuration(customer, "Idle");
+    customer->addAnimation(1, "Idle", false);
+    customer->run(engine::sequence(engine::wait(seconds), engine::call([this] { Random_expression(); })));
 }
 
 void phase3_foodview::Random_vocal() {

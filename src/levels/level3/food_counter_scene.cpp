@@ -131,11 +131,11 @@ void phase3_foodview::layOutCounter() {
     cone_up = addStandPart(this, kConeFront);
     coke_stand_up = addStandPart(this, kCokeFront);
 
-    cloud_ = createSprite(this, "ph3_popup.png", kCloudStart, kCounterLayerZ);
-    cloud_->setScale(0);
-    cloud_puff_big = createSprite(cloud_, "ph3_popup.png", kPuffBig, 3);
+    cloud = createSprite(this, "ph3_popup.png", kCloudStart, kCounterLayerZ);
+    cloud->setScale(0);
+    cloud_puff_big = createSprite(cloud, "ph3_popup.png", kPuffBig, 3);
     cloud_puff_big->setScale(kPuffBigScale);
-    cloud_puff_small = createSprite(cloud_, "ph3_popup.png", kPuffSmall, 3);
+    cloud_puff_small = createSprite(cloud, "ph3_popup.png", kPuffSmall, 3);
     cloud_puff_small->setScale(kPuffSmallScale);
     addPlate();
 }
@@ -152,10 +152,10 @@ void phase3_foodview::addTableItems() {
 }
 
 void phase3_foodview::addPlate() {
-    plate_ = createSprite(this, "ph3_plate.png", kPlateRest, kCounterLayerZ);
-    plate_->setScale(0);
+    plate = createSprite(this, "ph3_plate.png", kPlateRest, kCounterLayerZ);
+    plate->setScale(0);
     for (int n = 1; n <= food_counter::kFoods; ++n) {
-        engine::Sprite* food = createSprite(plate_, "ph3_plate_item" + std::to_string(n) + ".png", kPlateAway, 3);
+        engine::Sprite* food = createSprite(plate, "ph3_plate_item" + std::to_string(n) + ".png", kPlateAway, 3);
         food->setVisible(false);
         plate_item[static_cast<std::size_t>(n)] = food;
     }

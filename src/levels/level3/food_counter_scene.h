@@ -41,9 +41,9 @@ public:
     engine::Sprite* tableItem(int item) const { return table_item[static_cast<std::size_t>(item)]; }
     engine::Sprite* plateItem(int item) const { return plate_item[static_cast<std::size_t>(item)]; }
     engine::Sprite* cloudItem(int k) const { return cloud_item[static_cast<std::size_t>(k)]; }
-    engine::Sprite* plate() const { return plate_; }
-    engine::Sprite* cloud() const { return cloud_; }
-    engine::SkeletonNode* customer() const { return customer_; }
+    engine::Sprite* servingPlate() const { return plate; }
+    engine::Sprite* thinkingCloud() const { return cloud; }
+    engine::SkeletonNode* currentCustomer() const { return customer; }
     engine::ProgressTimer* progressBar() const { return progress_bar; }
     HintAnimation* hints() const { return hint_layer; }
     const food_counter::Order& order() const { return order_; }
@@ -94,18 +94,18 @@ private:
     engine::Sprite* coke_stand_up = nullptr;
     std::array<engine::Sprite*, food_counter::kFoods + 1> table_item{};
     engine::Vec2 touch_pos;
-    engine::Sprite* cloud_ = nullptr;
+    engine::Sprite* cloud = nullptr;
     std::array<engine::Sprite*, food_counter::kMostInOrder + 1> cloud_item{};
     engine::Sprite* cloud_puff_big = nullptr;
     engine::Sprite* cloud_puff_small = nullptr;
-    engine::Sprite* plate_ = nullptr;
+    engine::Sprite* plate = nullptr;
     std::array<engine::Sprite*, food_counter::kFoods + 1> plate_item{};
     engine::Sprite* progress_back = nullptr;
     engine::Sprite* count_digit = nullptr;
     engine::Sprite* total_digit = nullptr;
     engine::Sprite* count_dash = nullptr;
     engine::ProgressTimer* progress_bar = nullptr;
-    engine::SkeletonNode* customer_ = nullptr;
+    engine::SkeletonNode* customer = nullptr;
 
     food_counter::Order order_;
     int selected_item = 0;

@@ -167,26 +167,26 @@ void phase3_foodview::completeOrder() {
     ++customers_done;
     order_closed = true;
     engine::Director::current().events().setEnabled(false);
-    customer_->clearTracks();
-    customer_->stopAllActions();
+    customer->clearTracks();
+    customer->stopAllActions();
     unschedule(&phase3_foodview::Random_expression);
     scheduleOnce(&phase3_foodview::touch_active, kInputBack);
 
-    customer_->run(engine::sequence(engine::wait(kCheerWait),
-                                    FxSetAnimation::create(customer_, cheerAnimation(customer_no), false)));
+    customer->run(engine::sequence(engine::wait(kCheerWait),
+                                   FxSetAnimation::create(customer, cheerAnimation(customer_no), false)));
     cheer();
-    customer_->run(engine::sequence(engine::wait(kLeaveWait), FxSetAnimation::create(customer_, "Walk_step_1", false),
-                                    FxAddAnimation::create(customer_, "Walk_step_2", true)));
+    customer->run(engine::sequence(engine::wait(kLeaveWait), FxSetAnimation::create(customer, "Walk_step_1", false),
+                                   FxAddAnimation::create(customer, "Walk_step_2", true)));
     run(engine::sequence(engine::wait(kLeaveWait), FxSoundAction::create(kFootstep, kFootstepSeconds, 0),
                          FxSoundAction::create(kFootstep, kFootstepSeconds, 0)));
-    cloud_->run(engine::sequence(engine::wait(kCloudGoneWait), engine::scaleTo(kCloudShrink, 0)));
-    customer_->run(
-        engine::sequence(engine::wait(kLeaveWait), engine::moveTo(kWalkOff, customer_->position() + kWalkOffBy)));
-    plate_->run(engine::sequence(engine::wait(kPlateTakenWait), engine::scaleTo(kPlateShrink, kPlateTakenScale),
-                                 engine::moveTo(kPlateShrink, kPlateInHand), FxZorderLocal::create(kCustomerZ)));
-    plate_->run(engine::sequence(engine::wait(kLeaveWait),
-                                 engine::moveTo(kWalkOff, {plate_->position().x + kWalkOffBy.x, kPlateInHand.y}),
-                                 engine::place(kPlateRest), engine::scaleTo(0, 0)));
+    cloud->run(engine::sequence(engine::wait(kCloudGoneWait), engine::scaleTo(kCloudShrink, 0)));
+    customer->run(
+        engine::sequence(engine::wait(kLeaveWait), engine::moveTo(kWalkOff, customer->position() + kWalkOffBy)));
+    plate->run(engine::sequence(engine::wait(kPlateTakenWait), engine::scaleTo(kPlateShrink, kPlateTakenScale),
+                                engine::moveTo(kPlateShrink, kPlateInHand), FxZorderLocal::create(kCustomerZ)));
+    plate->run(engine::sequence(engine::wait(kLeaveWait),
+                                engine::moveTo(kWalkOff, {plate->position().x + kWalkOffBy.x, kPlateInHand.y}),
+                                engine::place(kPlateRest), engine::scaleTo(0, 0)));
 
     if (customers_done == kCustomersToServe) {
         particle_layer->ResetParticle(true, kLevelBurst, kLevelBurstDelay);

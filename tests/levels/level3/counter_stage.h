@@ -131,8 +131,8 @@ protected:
     /// Until the cloud shows the next order and input is back.
     void waitForOrder() {
         for (int frame = 0; frame < 1200; ++frame) {
-            if (inputOn() && counter_->cloud()->scale() > 0.99f && counter_->plate()->scale() > 0.99f &&
-                counter_->plate()->runningActions() == 0)
+            if (inputOn() && counter_->thinkingCloud()->scale() > 0.99f && counter_->servingPlate()->scale() > 0.99f &&
+                counter_->servingPlate()->runningActions() == 0)
                 return;
             frames(1);
         }

@@ -129,7 +129,7 @@ TEST_F(CounterTest, EightCustomersFillTheBarAndTheNextLevelButtonPulses) {
         ASSERT_EQ(counter.customersDone(), customer);
         EXPECT_FALSE(inputOn()) << "customer " << customer << " is leaving";
     }
-    const engine::SkeletonNode* last = counter.customer();
+    const engine::SkeletonNode* last = counter.currentCustomer();
     engine::MenuItem& next = *counter.settingPanel()->button(SettingPanel::kNextLevel);
     seconds(6.5f);
     EXPECT_FALSE(inputOn());
@@ -138,7 +138,7 @@ TEST_F(CounterTest, EightCustomersFillTheBarAndTheNextLevelButtonPulses) {
     EXPECT_GT(next.runningActions(), 0);
     seconds(1);
     EXPECT_TRUE(inputOn()) << "8 s after the last order";
-    EXPECT_EQ(counter.customer(), last) << "no ninth customer";
+    EXPECT_EQ(counter.currentCustomer(), last) << "no ninth customer";
     EXPECT_EQ(device_.count("THANK YOU .mp3"), phase3_foodview::kCustomersToServe);
 }
 

@@ -83,8 +83,8 @@ bool waitForOrder(Player& player, const phase3_foodview* counter) {
     player.waitUntil(
         [&] {
             return screen<phase3_foodview>(player) != counter ||
-                   (takesTouches(player) && counter->cloud()->scale() > kGrown && counter->plate()->scale() > kGrown &&
-                    counter->plate()->runningActions() == 0);
+                   (takesTouches(player) && counter->thinkingCloud()->scale() > kGrown &&
+                    counter->servingPlate()->scale() > kGrown && counter->servingPlate()->runningActions() == 0);
         },
         kOrderTimeout, "the next order");
     return screen<phase3_foodview>(player) == counter;
