@@ -4,6 +4,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/skeleton/skeleton_node.h"
+#include "toolkit/hint_animation.h"
 #include "toolkit/setting_panel.h"
 
 namespace counter_testing {
@@ -119,6 +120,42 @@ TEST_F(CounterTest, AWrongFoodFliesHomeAndIsRefusedOnceInTwoSeconds) {
     dragToPlate(wrong);
     EXPECT_EQ(refusalsHeard(device_), 2);
     EXPECT_EQ(counter.servedCount(), 0);
+}
+
+TEST_F(CounterTest, TheHandComesBackAfterAReleaseUntilTheFirstRightFood) {
+    phase3_foodview& counter = enterWithOrderOf(2);
+    waitForOrder();
+    engine::Sprite& hand = *counter.hints()->hand();
+    ASSERT_GT(hand.runningActions(), 0) << "the hand shows the way from the start";
+    const int wanted = counter.order().items[1];
+    const engine::Vec2 home = counter.tableItem(wanted)->position();
+
+    press(wanted);
+    EXPECT_EQ(hand.runningActions(), 0);
+    moveTo(home + engine::Vec2{0, 30});
+    lift(home);
+    seconds(0.4f);
+    EXPECT_EQ(hand.runningActions(), 0);
+    seconds(0.2f);
+    EXPECT_GT(hand.runningActions(), 0) << "let go short of the plate";
+
+    seconds(0.5f);
+    dragToPlate(wanted);
+    ASSERT_EQ(counter.servedCount(), 1);
+    const int other = counter.order().items[2];
+    press(other);
+    moveTo(counter.tableItem(other)->position() + engine::Vec2{0, 30});
+    lift(home);
+    seconds(1);
+    EXPECT_EQ(hand.runningActions(), 0) << "no hand once a food was served";
+}
+
+TEST_F(CounterTest, TheBackKeyLeavesForTheTownMap) {
+    enter();
+    seconds(1.5f);
+    director_->keyReleased(engine::kBackKey);
+    frames(1);
+    EXPECT_EQ(screensMade(), std::vector<Screen>{Screen::levels});
 }
 
 TEST_F(CounterTest, EightCustomersFillTheBarAndTheNextLevelButtonPulses) {
