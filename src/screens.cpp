@@ -6,6 +6,7 @@
 #include "checkout/bag_packing_scene.h"
 #include "checkout/cash_drawer_scene.h"
 #include "checkout/till_scene.h"
+#include "levels/level3/food_counter_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/splash_activity.h"
@@ -30,6 +31,7 @@ std::unique_ptr<engine::Scene> makeScene(Screen screen) {
         case Screen::till: return named(GameScene::scene<Laser_Print_view>(), "Laser_Print_view");
         case Screen::cashDrawer: return named(GameScene::scene<MoneyCollection>(), "MoneyCollection");
         case Screen::bagPacking: return named(GameScene::scene<BagPackingView>(), "BagPackingView");
+        case Screen::foodCounter: return named(GameScene::scene<phase3_foodview>(), "phase3_foodview");
         default: return nullptr;  // The levels' scenes join the table as they are built.
     }
 }
