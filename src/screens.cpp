@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/launch.h"
+#include "levels/level5/parking_map_scene.h"
+#include "levels/level5/parking_puzzle_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/splash_activity.h"
@@ -24,6 +26,8 @@ std::unique_ptr<engine::Scene> makeScene(Screen screen) {
         case Screen::splash: return named(SplashActivity::scene(), "SplashActivity");
         case Screen::title: return named(GameScene::scene<MainScreen>(), "MainScreen");
         case Screen::levels: return named(GameScene::scene<LevelScreen>(), "LevelScreen");
+        case Screen::parkingMap: return named(GameScene::scene<Phase5_LevelSelection>(), "Phase5_LevelSelection");
+        case Screen::parkingPuzzle: return named(GameScene::scene<Phase5_TrolyParking>(), "Phase5_TrolyParking");
         default: return nullptr;  // The levels' scenes join the table as they are built.
     }
 }
