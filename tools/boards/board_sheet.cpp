@@ -28,7 +28,8 @@ std::string number(float value) {
 float latticeStep(const ParkingBoard& board) {
     float step = kWidth;
     for (int c = 1; c < board.columns(); ++c)
-        step = std::min(step, board.columnX[static_cast<std::size_t>(c)] - board.columnX[static_cast<std::size_t>(c - 1)]);
+        step =
+            std::min(step, board.columnX[static_cast<std::size_t>(c)] - board.columnX[static_cast<std::size_t>(c - 1)]);
     for (int r = 1; r < board.rows(); ++r)
         step = std::min(step, board.rowY[static_cast<std::size_t>(r - 1)] - board.rowY[static_cast<std::size_t>(r)]);
     return step;
@@ -73,11 +74,12 @@ std::string boardPicture(int puzzle, float sheetX, float sheetY) {
 
 std::string boardSheet() {
     const int sheetRows = (kParkingPuzzles + kSheetColumns - 1) / kSheetColumns;
-    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xi=\"http://www.w3.org/2001/XInclude\" width=\"" +
-                      number(kWidth * kSheetColumns) + "\" height=\"" + number(kHeight * static_cast<float>(sheetRows)) +
-                      "\">\n";
-    out += "<title>Level 5: the twenty parking boards. Written by tools/boards from the boards the game plays; "
-           "do not edit by hand.</title>\n";
+    std::string out =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xi=\"http://www.w3.org/2001/XInclude\" width=\"" +
+        number(kWidth * kSheetColumns) + "\" height=\"" + number(kHeight * static_cast<float>(sheetRows)) + "\">\n";
+    out +=
+        "<title>Level 5: the twenty parking boards. Written by tools/boards from the boards the game plays; "
+        "do not edit by hand.</title>\n";
     out += "<defs>\n<xi:include href=\"parking.svg\"/>\n</defs>\n";
     for (int puzzle = 1; puzzle <= kParkingPuzzles; ++puzzle) {
         const int index = puzzle - 1;

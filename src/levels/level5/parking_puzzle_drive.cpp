@@ -29,9 +29,9 @@ constexpr int kSparkleZ = 10000;
 constexpr float kBurstDelay = 0.1f;
 constexpr float kNextAfter = 4.0f;
 
-constexpr const char* kPraise[] = {"GOOD JOB .mp3",   "THAT'S RIGHT .mp3", "HEY YOU DID IT .mp3",
+constexpr const char* kPraise[] = {"GOOD JOB .mp3",       "THAT'S RIGHT .mp3", "HEY YOU DID IT .mp3",
                                    "THAT'S CORRECT .mp3", "THAT'S RIGHT .mp3", "CORRECT .mp3",
-                                   "EXCELLENT .mp3",  "TOO GOOD.mp3",      "VERY WELL DONE .mp3"};
+                                   "EXCELLENT .mp3",      "TOO GOOD.mp3",      "VERY WELL DONE .mp3"};
 
 }  // namespace
 

@@ -132,10 +132,10 @@ void Phase5_TrolyParking::showHandOnFirstPuzzle() {
     using namespace engine;
     const Vec2 from = tracks_->centre(tracks_->startCell(1));
     const Vec2 to = tracks_->centre(tracks_->standCell(1));
-    hintHand_->run(sequence(wait(kHandFrom),
-                            repeat(sequence(place(from), show(), wait(kHandPause), engine::moveTo(kHandGlide, to),
-                                            wait(kHandPause), hide(), wait(kHandPause)),
-                                   kHandGlides)));
+    hintHand_->run(
+        sequence(wait(kHandFrom), repeat(sequence(place(from), show(), wait(kHandPause), engine::moveTo(kHandGlide, to),
+                                                  wait(kHandPause), hide(), wait(kHandPause)),
+                                         kHandGlides)));
 }
 
 void Phase5_TrolyParking::addIntroPopup() {
@@ -146,7 +146,8 @@ void Phase5_TrolyParking::addIntroPopup() {
     popupSmall_->setScale(kPanelScaleX, 1);
     levelLabel_ = add(Label::create("Level " + std::to_string(currentLevel_), kLabelFont, kLabelSize), kPopupZ + 2);
     levelLabel_->setPosition(kCentre);
-    for (Node* node : {static_cast<Node*>(popupBack_), static_cast<Node*>(popupSmall_), static_cast<Node*>(levelLabel_)})
+    for (Node* node :
+         {static_cast<Node*>(popupBack_), static_cast<Node*>(popupSmall_), static_cast<Node*>(levelLabel_)})
         node->run(sequence(wait(kPopupShownFor), scaleTo(kPopupShrink, 0)));
 }
 

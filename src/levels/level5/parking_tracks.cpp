@@ -40,7 +40,7 @@ struct Corner {
 };
 
 constexpr Corner kCorners[] = {
-    {kUp, kRight, 1, 90},  {kDown, kRight, 4, -90}, {kUp, kLeft, 2, -90},  {kDown, kLeft, 3, 90},
+    {kUp, kRight, 1, 90},  {kDown, kRight, 4, -90}, {kUp, kLeft, 2, -90},   {kDown, kLeft, 3, 90},
     {kRight, kUp, 3, -90}, {kLeft, kUp, 4, 90},     {kRight, kDown, 2, 90}, {kLeft, kDown, 1, -90},
 };
 

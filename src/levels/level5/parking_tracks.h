@@ -47,11 +47,11 @@ public:
 
     /// What a touch did that the scene shows or plays.
     struct Effects {
-        bool selected = false;       // A trolley was picked up: the hand and the corner buttons go.
-        bool moveSound = false;      // The track grew, shrank or was cleared.
-        int standReached = 0;        // This trolley's track has just reached its stand.
-        bool lifted = false;         // A finger lifted on a board that is still open.
-        bool solved = false;         // It lifted with every track on its stand.
+        bool selected = false;   // A trolley was picked up: the hand and the corner buttons go.
+        bool moveSound = false;  // The track grew, shrank or was cleared.
+        int standReached = 0;    // This trolley's track has just reached its stand.
+        bool lifted = false;     // A finger lifted on a board that is still open.
+        bool solved = false;     // It lifted with every track on its stand.
     };
 
     explicit ParkingTracks(const ParkingBoard& board);

@@ -96,8 +96,8 @@ TEST(ParkingTracks, ATurnDrawsItsCornerAndRemembersTheTurn) {
         int piece;
         int turn;
     };
-    const Case cases[] = {{8, 9, 1, 90},    {18, 19, 4, -90}, {8, 7, 2, -90},  {18, 17, 3, 90},
-                          {14, 9, 3, -90},  {12, 7, 4, 90},   {14, 19, 2, 90}, {12, 17, 1, -90}};
+    const Case cases[] = {{8, 9, 1, 90},   {18, 19, 4, -90}, {8, 7, 2, -90},  {18, 17, 3, 90},
+                          {14, 9, 3, -90}, {12, 7, 4, 90},   {14, 19, 2, 90}, {12, 17, 1, -90}};
     for (const Case& c : cases) {
         ParkingTracks tracks(openBoard());
         tracks.touchBegan(tracks.centre(13));
@@ -123,7 +123,7 @@ TEST(ParkingTracks, DraggingBackShortensAndTheStartCellClears) {
     EXPECT_EQ(tracks.tag(15), ParkingTracks::kFree);
     EXPECT_EQ(tracks.tag(10), ParkingTracks::kFree);
     EXPECT_TRUE(tracks.look(14).pieceShown);  // The new head keeps its piece until the track leaves it again.
-    tracks.touchMoved(tracks.centre(15));  // ...and the cell under it comes back.
+    tracks.touchMoved(tracks.centre(15));     // ...and the cell under it comes back.
     EXPECT_EQ(trackOf(tracks, 1), (std::vector<int>{13, 14, 15}));
 
     tracks.touchMoved(tracks.centre(14));
@@ -134,7 +134,7 @@ TEST(ParkingTracks, DraggingBackShortensAndTheStartCellClears) {
     EXPECT_EQ(tracks.tag(13), 1);
     EXPECT_FALSE(tracks.look(13).pieceShown || tracks.look(13).linkShown);
     EXPECT_EQ(tracks.trolleyPose(1).position, (Vec2{278, 500}));  // It keeps the pose of its first step...
-    EXPECT_EQ(tracks.headPoint(), tracks.centre(13));               // ...but steps are measured from the cell.
+    EXPECT_EQ(tracks.headPoint(), tracks.centre(13));             // ...but steps are measured from the cell.
     tracks.touchMoved(tracks.centre(8));
     EXPECT_EQ(trackOf(tracks, 1), (std::vector<int>{13, 8}));
 }
