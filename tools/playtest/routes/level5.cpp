@@ -2,6 +2,8 @@
 // puzzles solved by dragging each trolley to its stand, with a few wrong moves on the way, to the pulsing
 // next-level button.
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "engine/storage/settings_store.h"
+#include "globals/menus.h"
 #include "levels/level5/parking_map_scene.h"
 #include "levels/level5/parking_puzzle_scene.h"
 #include "menus/level_screen.h"
@@ -44,37 +47,38 @@ Vec2 centreOf(const engine::Node& node) {
     return node.parent() ? node.parent()->toWorld(box.centre()) : box.centre();
 }
 
-void waitForInput(Player& player) {
-    player.waitUntil([&] { return engine::Director::current().events().isEnabled() && player.scene(); }, kInputTimeout,
-                     "the screen to take touches");
+
+/// Waits for a screen that takes touches; false if none does within `seconds`.
+bool settle(Player& player, float seconds) {
+    for (float waited = 0; waited < seconds; waited += 0.25f) {
+        if (player.scene() && engine::Director::current().events().isEnabled()) return true;
+        player.wait(0.25f);
+    }
+    return false;
 }
 
+/// From wherever the game is (after the monkey, anywhere) to the car park's map, the way a child would get there.
 Phase5_LevelSelection& openTheCarPark(Player& player) {
-    player.step("from the title to the town map");
-    player.waitForScene("MainScreen");
-    waitForInput(player);
-    auto* title = screen<MainScreen>(player);
-    player.waitUntil([&] { return title->playButton()->scale() >= 0.9f; }, kInputTimeout, "the play button");
-    player.tap(centreOf(*title->playButton()));
-    player.waitForScene("LevelScreen");
-    waitForInput(player);
-
-    player.step("tap the car park on the town map");
-    player.tap(centreOf(*screen<LevelScreen>(player)->number(kParkingLevel)));
-    player.waitForScene("Phase5_LevelSelection");
-    waitForInput(player);
-    return *screen<Phase5_LevelSelection>(player);
-}
-
-/// The puzzle that is running once it takes touches, other than `previous`.
-Phase5_TrolyParking& nextPuzzle(Player& player, const Phase5_TrolyParking* previous) {
-    player.waitUntil(
-        [&] {
-            auto* puzzle = screen<Phase5_TrolyParking>(player);
-            return puzzle && puzzle != previous && engine::Director::current().events().isEnabled();
-        },
-        40, "the next puzzle to take touches");
-    return *screen<Phase5_TrolyParking>(player);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        if (!settle(player, 30)) player.fail("no screen takes touches");
+        if (auto* map = screen<Phase5_LevelSelection>(player)) return *map;
+        if (isMultiLanguagePopupOpen) {
+            player.step("close the language popup");
+            player.back();
+        } else if (auto* title = screen<MainScreen>(player)) {
+            player.step("from the title to the town map");
+            player.waitUntil([&] { return title->playButton()->scale() >= 0.9f; }, kInputTimeout, "the play button");
+            player.tap(centreOf(*title->playButton()));
+        } else if (auto* town = screen<LevelScreen>(player)) {
+            player.step("tap the car park on the town map");
+            player.tap(centreOf(*town->number(kParkingLevel)));
+        } else {
+            player.step("back from " + player.sceneName());
+            player.back();
+        }
+        player.wait(2.5f);
+    }
+    player.fail("the car park's map could not be reached");
 }
 
 /// The path a finger takes to draw a track: from the trolley the child sees through the middle of every cell.
@@ -119,15 +123,25 @@ void wrongMoves(Player& player, Phase5_TrolyParking& puzzle, const std::vector<s
     if (puzzle.tracks().boxStep(1, otherStand) != 0) player.fail("a track ran into another trolley's stand");
 }
 
-void solve(Player& player, Phase5_TrolyParking& puzzle) {
+/// Taps every trolley once, which takes away whatever track it had.
+void clearTracks(Player& player, const Phase5_TrolyParking& puzzle) {
+    for (int t = 1; t <= puzzle.tracks().trolleyCount(); ++t) {
+        if (puzzle.tracks().trackLength(t) == 0) continue;
+        player.tap(centreOf(*puzzle.trolySprite(t)));
+        player.wait(0.2f);
+    }
+}
+
+void solve(Player& player, Phase5_TrolyParking& puzzle, bool firstVisit) {
     const int level = puzzle.currentLevel();
     player.step("solve puzzle " + std::to_string(level));
     const auto solution = solveBoard(parkingBoard(level));
     if (!solution) player.fail("puzzle " + std::to_string(level) + " has no solution");
-    if (level == 1 || level == 2) wrongMoves(player, puzzle, *solution);
+    clearTracks(player, puzzle);
+    if (firstVisit && (level == 1 || level == 2)) wrongMoves(player, puzzle, *solution);
     for (int t = 1; t <= puzzle.tracks().trolleyCount(); ++t) {
         const std::vector<int>& cells = (*solution)[static_cast<std::size_t>(t - 1)];
-        if (level == 10 && t == 2) player.shot("puzzle 10 half drawn");
+        if (firstVisit && level == 10 && t == 2) player.shot("puzzle 10 half drawn");
         drawTrack(player, puzzle, t, cells);
         if (!puzzle.tracks().isTrackComplete(t)) {
             expectTrack(player, puzzle, t, static_cast<int>(cells.size()), "the drawn track");
@@ -136,37 +150,61 @@ void solve(Player& player, Phase5_TrolyParking& puzzle) {
     }
 }
 
+/// On the map, the child goes on with the highest puzzle that is open.
+void chooseAPuzzle(Player& player, Phase5_LevelSelection& map, bool firstVisit) {
+    const int progress = storedSettings().getInt("Phase5_Level");
+    if (firstVisit && progress < kParkingPuzzles) {
+        player.step("tap a puzzle that is still locked");
+        player.tap(centreOf(*map.levelIcon(progress + 1)));
+        player.wait(1.3f);
+        // The monkey may have taken the game elsewhere meanwhile, but never into the locked puzzle.
+        const auto* opened = screen<Phase5_TrolyParking>(player);
+        if (opened && opened->currentLevel() == progress + 1) player.fail("a locked puzzle opened");
+        if (screen<Phase5_LevelSelection>(player) != &map) return;
+    }
+    player.step("tap puzzle " + std::to_string(std::clamp(progress, 1, kParkingPuzzles)));
+    player.tap(centreOf(*map.levelIcon(std::clamp(progress, 1, kParkingPuzzles))));
+    player.wait(1.5f);
+}
+
 void parkAll(Player& player) {
-    Phase5_LevelSelection& map = openTheCarPark(player);
-    player.shot("car park map");
-
-    player.step("tap a puzzle that is still locked");
-    player.tap(centreOf(*map.levelIcon(2)));
-    player.wait(1.3f);
-    if (!screen<Phase5_LevelSelection>(player)) player.fail("a locked puzzle opened");
-
-    player.step("tap the first puzzle");
-    player.tap(centreOf(*map.levelIcon(1)));
-    const Phase5_TrolyParking* previous = nullptr;
-    for (int level = 1; level <= kParkingPuzzles; ++level) {
-        Phase5_TrolyParking& puzzle = nextPuzzle(player, previous);
-        if (puzzle.currentLevel() != level) player.fail("puzzle " + std::to_string(level) + " did not follow");
-        if (level == 1) player.shot("first puzzle");
-        solve(player, puzzle);
-        if (level == 1) {
+    std::set<int> visited;
+    bool sawTheMap = false;
+    for (int round = 0; round < 80; ++round) {
+        if (!settle(player, 30)) player.fail("no screen takes touches");
+        auto* puzzle = screen<Phase5_TrolyParking>(player);
+        if (!puzzle) {
+            Phase5_LevelSelection& map = openTheCarPark(player);
+            if (!sawTheMap) player.shot("car park map");
+            chooseAPuzzle(player, map, !sawTheMap);
+            sawTheMap = true;
+            continue;
+        }
+        if (puzzle->isLevelDone()) break;
+        const int level = puzzle->currentLevel();
+        const bool firstVisit = visited.insert(level).second;
+        if (firstVisit && level == 1) player.shot("first puzzle");
+        const int progress = storedSettings().getInt("Phase5_Level");
+        solve(player, *puzzle, firstVisit);
+        if (firstVisit && level == 1) {
             player.wait(2);
             player.shot("first puzzle driving");
         }
-        previous = &puzzle;
+        player.step("drive puzzle " + std::to_string(level));
+        player.waitUntil([&] { return screen<Phase5_TrolyParking>(player) != puzzle || puzzle->isLevelDone(); }, 40,
+                         "the drive to end");
+        if (level == progress && storedSettings().getInt("Phase5_Level") <= progress)
+            player.fail("solving puzzle " + std::to_string(level) + " opened no new puzzle");
     }
 
     player.step("wait for the next-level button");
-    auto& last = *screen<Phase5_TrolyParking>(player);
-    engine::MenuItem& next = *last.settingPanel()->button(SettingPanel::kNextLevel);
-    player.waitUntil([&] { return last.isLevelDone() && next.isVisible() && next.runningActions() > 0; }, 20,
+    auto* last = screen<Phase5_TrolyParking>(player);
+    if (!last || !last->isLevelDone()) player.fail("the last puzzle was not reached");
+    engine::MenuItem& next = *last->settingPanel()->button(SettingPanel::kNextLevel);
+    player.waitUntil([&] { return next.isVisible() && next.runningActions() > 0; }, 20,
                      "the next-level button to pulse");
-    waitForInput(player);
-    if (storedSettings().getInt("Phase5_Level") != kParkingPuzzles + 1) player.fail("the progress was not stored");
+    if (!engine::Director::current().events().isEnabled()) player.fail("the next-level button does not take touches");
+    if (storedSettings().getInt("Phase5_Level") < kParkingPuzzles + 1) player.fail("the progress was not stored");
     player.wait(1);
     player.shot("next level pulsing");
 }
