@@ -47,11 +47,13 @@ Vec2 centreOf(const engine::Node& node) {
     return node.parent() ? node.parent()->toWorld(box.centre()) : box.centre();
 }
 
-
-/// Waits for a screen that takes touches; false if none does within `seconds`.
+/// Waits for a screen that takes touches and stays; false if none does within `seconds`. A scene that has just come
+/// may still get the monkey's round at the next frame, so it must still be there a frame later.
 bool settle(Player& player, float seconds) {
     for (float waited = 0; waited < seconds; waited += 0.25f) {
-        if (player.scene() && engine::Director::current().events().isEnabled()) return true;
+        const engine::Scene* seen = player.scene();
+        player.wait(Player::kStep);
+        if (seen && player.scene() == seen && engine::Director::current().events().isEnabled()) return true;
         player.wait(0.25f);
     }
     return false;
@@ -59,7 +61,7 @@ bool settle(Player& player, float seconds) {
 
 /// From wherever the game is (after the monkey, anywhere) to the car park's map, the way a child would get there.
 Phase5_LevelSelection& openTheCarPark(Player& player) {
-    for (int attempt = 0; attempt < 8; ++attempt) {
+    for (int attempt = 0; attempt < 40; ++attempt) {
         if (!settle(player, 30)) player.fail("no screen takes touches");
         if (auto* map = screen<Phase5_LevelSelection>(player)) return *map;
         if (isMultiLanguagePopupOpen) {
