@@ -4,6 +4,7 @@
 // played wobbling. A tap on an open one starts that puzzle.
 
 #include <array>
+#include <cstdint>
 
 #include "toolkit/game_scene.h"
 

@@ -23,17 +23,18 @@ std::string piecePicture(int colour, int piece) {
 
 }  // namespace
 
+// Once the last puzzle is done the parked board stays as it is.
 bool Phase5_TrolyParking::onTouchBegan(const engine::Touch& touch) {
-    react(tracks_->touchBegan(touchPoint(touch)));
+    if (!isLevelDone_) react(tracks_->touchBegan(touchPoint(touch)));
     return true;
 }
 
 void Phase5_TrolyParking::onTouchMoved(const engine::Touch& touch) {
-    react(tracks_->touchMoved(touchPoint(touch)));
+    if (!isLevelDone_) react(tracks_->touchMoved(touchPoint(touch)));
 }
 
 void Phase5_TrolyParking::onTouchEnded(const engine::Touch& touch) {
-    react(tracks_->touchEnded(touchPoint(touch)));
+    if (!isLevelDone_) react(tracks_->touchEnded(touchPoint(touch)));
 }
 
 void Phase5_TrolyParking::react(const ParkingTracks::Effects& effects) {

@@ -208,10 +208,13 @@ TEST_F(ParkingStage, TheLastPuzzleFreezesAndTheNextLevelButtonAnswersAtOnce) {
     EXPECT_TRUE(next.isVisible());
     EXPECT_GT(next.runningActions(), 0);
 
-    const int length = puzzle.tracks().trackLength(1);  // A frozen board takes no touch.
+    const int length = puzzle.tracks().trackLength(1);  // A frozen board takes no touch...
+    const Vec2 parked = puzzle.trolySprite(1)->position();
+    EXPECT_EQ(parked, puzzle.tracks().centre(puzzle.tracks().standCell(1)));
     drag(puzzle, 1, {puzzle.tracks().startCell(1), puzzle.tracks().trackBox(1, 2)});
     EXPECT_EQ(puzzle.tracks().trackLength(1), length);
     EXPECT_TRUE(puzzle.tracks().isTrackComplete(1));
+    EXPECT_EQ(puzzle.trolySprite(1)->position(), parked);  // ...and the trolleys stay parked.
 }
 
 TEST_F(ParkingStage, TheHandShowsOnlyUntilTheFirstPuzzleIsSolved) {
