@@ -226,3 +226,29 @@ TEST_F(ParkingStage, TheHandShowsOnlyUntilTheFirstPuzzleIsSolved) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rules find a trolley by the box of its picture as the child sees it, turned and backed off.
+TEST_F(ParkingStage, TheRulesSeeEachTrolleyWhereItsPictureIs) {
+    for (const int level : {9, 15, 20}) {
+        auto& puzzle = open<Phase5_TrolyParking>(Screen::parkingPuzzle, level, 20);
+        const auto solution = solveBoard(parkingBoard(level));
+        ASSERT_TRUE(solution);
+        for (int t = 1; t <= puzzle.tracks().trolleyCount(); ++t) {
+            const auto& cells = (*solution)[static_cast<std::size_t>(t - 1)];
+            for (const bool stepped : {false, true}) {
+                if (stepped) drag(puzzle, t, {cells[0], cells[1]});
+                const engine::Rect seen = puzzle.trolySprite(t)->boundingBox();
+                const engine::Rect ruled = puzzle.tracks().trolleyBox(t);
+                EXPECT_NEAR(seen.x, ruled.x, 0.01f) << "puzzle " << level << " trolley " << t;
+                EXPECT_NEAR(seen.y, ruled.y, 0.01f);
+                EXPECT_NEAR(seen.width, ruled.width, 0.01f);
+                EXPECT_NEAR(seen.height, ruled.height, 0.01f);
+            }
+            seconds(0.2f);
+        }
+    }
+}
+
+}  // namespace
