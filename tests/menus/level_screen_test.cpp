@@ -13,6 +13,8 @@
 namespace menus::testing {
 namespace {
 
+constexpr int kLevelInTheGame = 5;
+
 /// The map as the title's play button brings it: through the iris.
 class Map : public MenuStage {
 protected:
@@ -73,8 +75,17 @@ TEST_F(Map, ALevelIsChosenByItsBuildingOrNumberAndSparklesOverTheBuilding) {
             EXPECT_EQ(shown.selectedLevel(), level) << level << (byNumber ? " by number" : " by building");
             const engine::Sprite& sparkled = *shown.part(level, level == 5 ? 2 : 1);
             EXPECT_EQ(shown.tapParticle()->position(), sparkled.position()) << level;
-            // No level's scenes are in the game yet: the map stays, and takes touches again.
             seconds(1.1f);
+            if (level == kLevelInTheGame) {
+                // The car park is in the game: the town map hands over to it. Back to the map for the next level.
+                EXPECT_NE(running<LevelScreen>(), &shown);
+                seconds(3);
+                ASSERT_TRUE(goTo(Screen::levels));
+                frames(1);
+                arrive();
+                continue;
+            }
+            // The other levels' scenes are not in the game yet: the map stays, and takes touches again.
             ASSERT_EQ(running<LevelScreen>(), &shown);
             EXPECT_TRUE(inputOn());
         }
