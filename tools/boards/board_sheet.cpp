@@ -14,6 +14,7 @@ constexpr int kSheetColumns = 4;
 constexpr float kTileShare = 0.9f;   // Of the lattice step; the rest is the painted gap between tiles.
 constexpr float kDrawingSide = 100;  // The tile and obstacle drawings fill a square of this side.
 constexpr float kPlateMargin = 14;
+constexpr float kPlateEdgeRoom = 4;
 
 std::string number(float value) {
     char text[32];
@@ -47,7 +48,7 @@ std::string boardPicture(int puzzle, float sheetX, float sheetY) {
     const float half = step / 2 + kPlateMargin;
     const float left = board.columnX[0] - half;
     const float right = board.columnX[static_cast<std::size_t>(board.columns() - 1)] + half;
-    const float top = board.rowY[0] + half;
+    const float top = std::min(board.rowY[0] + half, kHeight - kPlateEdgeRoom);  // Its outline stays in the picture.
     const float bottom = board.rowY[static_cast<std::size_t>(board.rows() - 1)] - half;
     std::string out = "<svg data-file=\"Ph5_LevelMap_" + std::to_string(puzzle) +
                       ".png\" width=\"1024\" height=\"768\" x=\"" + number(sheetX) + "\" y=\"" + number(sheetY) +
