@@ -81,18 +81,10 @@ constexpr std::array<Vec2, candy_shop::kKinds + 1> kTrayHints{
     {{}, {915, 343}, {770, 337}, {606, 334}, {455, 343}, {455, 158}, {605, 155}, {780, 151}, {930, 164}}};
 constexpr Vec2 kHintEnd{173, 502};
 
-constexpr const char* kPraise[] = {"AMAZING .mp3",
-                                   "COOL .mp3",
-                                   "DELICIOUS .mp3",
-                                   "FANTASTIC .mp3",
-                                   "LOVELY .mp3",
-                                   "SUPERB .mp3",
-                                   "THAT'S AWESOME .mp3",
-                                   "THAT'S LOOKS AWESOME .mp3",
-                                   "THAT'S NICE .mp3",
-                                   "TOO GOOD .mp3",
-                                   "4. CAKE VIEW/WOW .mp3",
-                                   "VERY YUMMY .mp3"};
+constexpr const char* kPraise[] = {
+    "AMAZING .mp3",     "COOL .mp3",     "DELICIOUS .mp3",        "FANTASTIC .mp3",
+    "LOVELY .mp3",      "SUPERB .mp3",   "THAT'S AWESOME .mp3",   "THAT'S LOOKS AWESOME .mp3",
+    "THAT'S NICE .mp3", "TOO GOOD .mp3", "4. CAKE VIEW/WOW .mp3", "VERY YUMMY .mp3"};
 constexpr int kPraiseDraws = 13;  // The last draw stays silent.
 
 struct IdleMove {
@@ -108,8 +100,8 @@ constexpr std::array<IdleMove, 8> kBabyMoves{{{"Idle_EB", nullptr},
                                               {"Move_Left", "Cat baby front_Move_Left.mp3"},
                                               {"Happy_Clapping", "Cat baby front_Happy_Clapping.mp3"}}};
 constexpr int kHappyMove = 4;
-constexpr std::array<const char*, 8> kCustomerMoves{"Idle_EB", "Right", "Left", "Down", nullptr, "Left", "Idle_EB",
-                                                    "Right"};
+constexpr std::array<const char*, 8> kCustomerMoves{"Idle_EB", "Right", "Left",    "Down",
+                                                    nullptr,   "Left",  "Idle_EB", "Right"};
 
 std::string rowPicture(int kind, int candy) {
     char name[64];
@@ -161,7 +153,7 @@ void phase7_candyView2::bagcandyGenerate() {
 
 void phase7_candyView2::EntrySound() {
     engine::Audio::current().playEffect((engine::arc4random() & 1) ? "I WISH TO HAVE SOME DECLICIOUS CANDIES .mp3"
-                                                                    : "CAN I HAVE SOME CANDIES .mp3");
+                                                                   : "CAN I HAVE SOME CANDIES .mp3");
     voiceLocked_ = true;
     scheduleOnce(&phase7_candyView2::funSoundON, kVoiceLock);
 }
@@ -222,8 +214,9 @@ void phase7_candyView2::completeCustomer() {
     engine::Director::current().events().setEnabled(false);
 
     popup_->run(engine::sequence(engine::wait(kPopupCloseAfter), engine::scaleTo(kPopupClose, 0)));
-    bag_->run(engine::sequence(engine::wait(kBagLiftAfter), engine::together(engine::moveTo(kBagLift, kBagLifted),
-                                                                             engine::scaleTo(kBagLift, kBagLiftedScale))));
+    bag_->run(engine::sequence(
+        engine::wait(kBagLiftAfter),
+        engine::together(engine::moveTo(kBagLift, kBagLifted), engine::scaleTo(kBagLift, kBagLiftedScale))));
     run(engine::sequence(engine::wait(kBabbleAfter), FxSoundAction::create("BOY 3.mp3", kBabble, 0)));
     run(engine::sequence(engine::wait(kBabbleAfter), FxSoundAction::create("OBJECT IN.mp3", kWhoosh, 0)));
     bag_->run(engine::sequence(engine::wait(kLeaveAfter), engine::moveBy(kLeave, {kLeaveBy, 0})));

@@ -97,8 +97,8 @@ bool phase7_candyView2::init() {
 void phase7_candyView2::addCustomers() {
     for (int n = 1; n <= candy_shop::kCustomers; ++n) {
         const candy_shop::Customer& who = candy_shop::customer(n);
-        auto skeleton = engine::SkeletonNode::create(std::string(who.skeleton) + ".json",
-                                                     std::string(who.skeleton) + ".atlas");
+        auto skeleton =
+            engine::SkeletonNode::create(std::string(who.skeleton) + ".json", std::string(who.skeleton) + ".atlas");
         engine::SkeletonNode* added = add(std::move(skeleton), kCustomerZ);
         added->setVisible(false);
         if (who.walks) {
@@ -114,7 +114,8 @@ void phase7_candyView2::addCustomers() {
     cartBack_->run(engine::moveTo(kWalkIn, kCartAt));
     for (int n = 1; n <= candy_shop::kCustomers; ++n) {
         const std::string name = candy_shop::customer(n).baby;
-        engine::SkeletonNode* baby = cartBack_->add(engine::SkeletonNode::create(name + ".json", name + ".atlas"), kBabyZ);
+        engine::SkeletonNode* baby =
+            cartBack_->add(engine::SkeletonNode::create(name + ".json", name + ".atlas"), kBabyZ);
         baby->setScale(kBabyScale);
         baby->setVisible(false);
         baby->setPosition(kBabySeat);

@@ -128,10 +128,9 @@ void phase7_candyView2::reactToDelivery() {
 
 void phase7_candyView2::refuse(int kind) {
     const candy_shop::PressArea& area = candy_shop::pressArea(kind);
-    for (int n : area.taken)
-        standCandy(n)->run(engine::sequence(engine::wait(kRefusedBack), engine::show()));
-    hand(kind)->run(engine::sequence(engine::moveTo(kRefusedBack, standCandy(area.returnCandy)->position()),
-                                     engine::hide()));
+    for (int n : area.taken) standCandy(n)->run(engine::sequence(engine::wait(kRefusedBack), engine::show()));
+    hand(kind)->run(
+        engine::sequence(engine::moveTo(kRefusedBack, standCandy(area.returnCandy)->position()), engine::hide()));
     run(engine::sequence(engine::wait(kRefusedBack), FxSoundAction::create("TOOL BACK IN PANNEL.mp3", kBackSound, 0)));
     heldKind_ = kNothingHeld;
 }

@@ -9,9 +9,8 @@ namespace {
 
 // Kinds of candies 1..46, read off the trays: 1..3 are kind 4, 4..6 kind 3, 7..9 kind 2, 10..12 kind 1, then kinds
 // 5..8 in order; the mixed candies follow the same pattern from 25 on.
-constexpr std::array<int, kCandies + 1> kKindOf{
-    0, 4, 4, 4, 3, 3, 3, 2, 2, 2, 1, 1, 1, 5, 5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8,
-    4, 4, 4, 3, 3, 3, 2, 2, 2, 1, 1, 5, 5, 5, 6, 6, 6, 7, 7, 7, 8, 8};
+constexpr std::array<int, kCandies + 1> kKindOf{0, 4, 4, 4, 3, 3, 3, 2, 2, 2, 1, 1, 1, 5, 5, 5, 6, 6, 6, 7, 7, 7, 8, 8,
+                                                8, 4, 4, 4, 3, 3, 3, 2, 2, 2, 1, 1, 5, 5, 5, 6, 6, 6, 7, 7, 7, 8, 8};
 
 constexpr std::array<Customer, kCustomers + 1> kCustomerTable{{
     {},

@@ -41,8 +41,8 @@ struct Customer {
     float scale;
     float enterY;
     float stopX, stopY;
-    bool walks;  // The mothers walk; the boys slide in without a walk.
-    const char* laugh;   // The idle loop's happy move and its voice.
+    bool walks;         // The mothers walk; the boys slide in without a walk.
+    const char* laugh;  // The idle loop's happy move and its voice.
     const char* laughVoice;
 };
 const Customer& customer(int number);

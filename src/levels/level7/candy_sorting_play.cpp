@@ -53,9 +53,17 @@ constexpr std::array<Rect, candy_shop::kKinds + 1> kDropAreas{{{},
 constexpr int kHintedCandy = 28;
 constexpr Vec2 kHintFromOffset{-20, -30}, kHintTo{357, 411};
 
-constexpr const char* kPraise[] = {"AMAZING .mp3",          "COOL .mp3",       "PERFECT .mp3",  "FANTASTIC .mp3",
-                                   "LOVELY .mp3",           "SUPERB .mp3",     "THAT'S AWESOME .mp3",
-                                   "THAT'S LOOKS AWESOME .mp3", "THAT'S NICE .mp3", "TOO GOOD .mp3", "WOW .mp3"};
+constexpr const char* kPraise[] = {"AMAZING .mp3",
+                                   "COOL .mp3",
+                                   "PERFECT .mp3",
+                                   "FANTASTIC .mp3",
+                                   "LOVELY .mp3",
+                                   "SUPERB .mp3",
+                                   "THAT'S AWESOME .mp3",
+                                   "THAT'S LOOKS AWESOME .mp3",
+                                   "THAT'S NICE .mp3",
+                                   "TOO GOOD .mp3",
+                                   "WOW .mp3"};
 constexpr int kPraiseDraws = 13;  // Two draws of thirteen stay silent.
 
 constexpr const char* kIdleQueue[] = {"Down",  "Idle", "Idle_EB", "Suggest", "Idle", "Idle_EB",
@@ -146,9 +154,11 @@ void phase7_candyView1::letGo() {
         unschedule(&phase7_candyView1::onewayhint);
         schedule(&phase7_candyView1::onewayhint, kHintEvery, kForever, kHintEvery);
     }
-    candy(heldCandy_)->run(engine::sequence(engine::moveTo(kFlyBack, homeSpot(startSpot(heldCandy_))),
-                                            FxZorderLocal::create(kMixedZ)));
-    run(engine::sequence(engine::wait(kBackSoundAfter), FxSoundAction::create("TOOL BACK IN PANNEL.mp3", kBackSound, 0)));
+    candy(heldCandy_)
+        ->run(engine::sequence(engine::moveTo(kFlyBack, homeSpot(startSpot(heldCandy_))),
+                               FxZorderLocal::create(kMixedZ)));
+    run(engine::sequence(engine::wait(kBackSoundAfter),
+                         FxSoundAction::create("TOOL BACK IN PANNEL.mp3", kBackSound, 0)));
     heldCandy_ = 0;
 }
 
