@@ -165,7 +165,15 @@ bool sortFrom(Player& player, phase7_candyView1& sorting, Vec2 from, std::option
         player.wait(0.3f);
         return still(player, sorting);
     }
-    finger.slide(to ? *to : fingerForTray(sorting, kindOf(held)), 0.8f);
+    // The hand shows one candy; where candies overlap, the finger may come up with another, which goes to its own tray.
+    bool followsTheHand = false;
+    if (to) {
+        const Vec2 end = sorting.toLocal(*to) + Vec2{0, kCandyLift};
+        const engine::Size size = sorting.candy(held)->contentSize();
+        const engine::Rect carried{end.x - size.width / 2, end.y - size.height / 2, size.width, size.height};
+        followsTheHand = carried.meets(phase7_candyView1::dropArea(kindOf(held)));
+    }
+    finger.slide(followsTheHand ? *to : fingerForTray(sorting, kindOf(held)), 0.8f);
     if (!sorting.isPlaced(held)) {
         player.fail("candy " + std::to_string(held) + " carried onto the tray of its kind did not settle there");
     }
@@ -240,6 +248,9 @@ bool offerAnUnwantedKind(Player& player, phase7_candyView2& bags, const std::vec
     int kind = 1;
     while (std::find(wished.begin(), wished.end(), kind) != wished.end()) ++kind;
     const int delivered = bags.deliveredCount();
+    player.wait(0.8f);  // The child looks at the bubble first.
+    player.waitUntil([&] { return !still(player, bags) || !bags.isTouchLocked(); }, 2, "the counter to be free");
+    if (!still(player, bags)) return false;
     Finger finger(player);
     finger.down(trayCentre(bags, kind));
     if (bags.heldKind() != kind) player.fail("a press on a tray gave no paw of its candies");
