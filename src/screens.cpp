@@ -6,6 +6,8 @@
 #include "checkout/bag_packing_scene.h"
 #include "checkout/cash_drawer_scene.h"
 #include "checkout/till_scene.h"
+#include "levels/level1/aisle_scene.h"
+#include "levels/level1/weighing_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/splash_activity.h"
@@ -27,6 +29,8 @@ std::unique_ptr<engine::Scene> makeScene(Screen screen) {
         case Screen::splash: return named(SplashActivity::scene(), "SplashActivity");
         case Screen::title: return named(GameScene::scene<MainScreen>(), "MainScreen");
         case Screen::levels: return named(GameScene::scene<LevelScreen>(), "LevelScreen");
+        case Screen::aisle: return named(GameScene::scene<Phase_1>(), "Phase_1");
+        case Screen::weighingCounter: return named(GameScene::scene<Shoping_view>(), "Shoping_view");
         case Screen::till: return named(GameScene::scene<Laser_Print_view>(), "Laser_Print_view");
         case Screen::cashDrawer: return named(GameScene::scene<MoneyCollection>(), "MoneyCollection");
         case Screen::bagPacking: return named(GameScene::scene<BagPackingView>(), "BagPackingView");
