@@ -10,7 +10,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float kLift = 94;               // A carried food is drawn this far above the finger.
+constexpr float kLift = 94;                 // A carried food is drawn this far above the finger.
 constexpr Vec2 kBinDrop{404, 254 - kLift};  // A finger here holds the food on the bin's opening.
 
 class Aisle : public Level1Stage {

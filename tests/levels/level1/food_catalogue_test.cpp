@@ -17,9 +17,9 @@ TEST(FoodCatalogue, EachStallFoodBelongsToTheGroupOfItsKind) {
         int food, kind, first, count;
     };
     // The ends of the stalls, the short and the long group, and the right stall out of kind order.
-    const Case cases[] = {{1, 1, 1, 3},     {3, 1, 1, 3},     {4, 2, 4, 4},     {47, 12, 44, 4}, {48, 22, 48, 4},
-                          {50, 22, 48, 4},  {52, 21, 52, 4},  {64, 17, 64, 4},  {79, 20, 76, 4}, {80, 13, 80, 5},
-                          {84, 13, 80, 5},  {85, 14, 85, 4},  {96, 16, 93, 4}};
+    const Case cases[] = {{1, 1, 1, 3},    {3, 1, 1, 3},    {4, 2, 4, 4},    {47, 12, 44, 4}, {48, 22, 48, 4},
+                          {50, 22, 48, 4}, {52, 21, 52, 4}, {64, 17, 64, 4}, {79, 20, 76, 4}, {80, 13, 80, 5},
+                          {84, 13, 80, 5}, {85, 14, 85, 4}, {96, 16, 93, 4}};
     for (const Case& c : cases) {
         const auto group = groupOfFood(c.food);
         ASSERT_TRUE(group) << c.food;

@@ -113,7 +113,8 @@ protected:
         frames(1);
     }
     void slide(engine::Vec2 from, engine::Vec2 to, int steps = 12) {
-        for (int i = 1; i <= steps; ++i) moveTo(engine::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+        for (int i = 1; i <= steps; ++i)
+            moveTo(engine::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)));
     }
     /// The finger lifts while input is off, so the scene never hears of it.
     void liftUnheard(engine::Vec2 at) {

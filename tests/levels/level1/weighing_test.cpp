@@ -38,7 +38,7 @@ TEST_F(WeighingCounter, ALongPressIsClosedByThePrintAndTheBagStillDragsAndLands)
     const int button = counter().expected();
     ASSERT_EQ(button, 1);
     press(centreOf(*counter().button(button)));
-    seconds(0.4f);  // The print switches input off while the finger is still down,
+    seconds(0.4f);                              // The print switches input off while the finger is still down,
     lift(centreOf(*counter().button(button)));  // so this lift never arrives.
     waitFor([&] { return counter().canDrag() && inputOn(); });
     EXPECT_FALSE(counter().pressedLook(button)->isVisible());

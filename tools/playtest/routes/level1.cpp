@@ -198,7 +198,7 @@ bool playAisle(Player& player) {
             return screen<Shoping_view>(player) != nullptr || sceneChangeUnderway();
         }
         if (aisle.progress_() < Phase_1::kSlots) {
-            if (turn == 1) player.shot("aisle start");
+            if (aisle.progress_() == 0 && turn < 8) player.shot("aisle start");
             binRotten(player, aisle, rottenWrong);
         } else if (aisle.progress_() <= 2 * Phase_1::kSlots + 1) {
             if (aisle.trolleySprite()->position().x != 510) {
