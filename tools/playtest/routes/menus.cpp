@@ -19,6 +19,7 @@
 #include "menus/main_screen.h"
 #include "player.h"
 #include "routes.h"
+#include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
 
 namespace {
@@ -196,12 +197,17 @@ void visitTheMap(Player& player, MainScreen& title) {
     player.tap(centreOf(*map.driver()));
     if (map.driver()->runningActions() == 0) player.fail("the driver did not laugh");
 
-    player.step("choose a level that is not in the shop yet");
+    player.step("choose level 1");
     player.tap(centreOf(*map.number(1)));
     if (map.selectedLevel() != 1) player.fail("level 1 was not chosen");
     player.wait(1.5f);
     if (screen<LevelScreen>(player)) {
         waitForInput(player);  // No scene for it yet: the map takes touches again.
+    } else {
+        // The level is in the shop: its back key leads to the map again.
+        player.waitUntil([&] { return player.scene() && !sceneChangeUnderway(); }, kInputTimeout, "the level");
+        player.wait(1.2f);
+        player.back();
     }
 
     player.step("open the language popup on the map and close it with the back key");
