@@ -3,6 +3,7 @@
 // go through the checkout to the pulsing next-level button. Each screen gets a wrong move that must be undone.
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,8 +29,8 @@ using playtest::Player;
 
 constexpr float kSceneTimeout = 20;
 constexpr float kStageTimeout = 30;
-constexpr int kAttempts = 12;
-constexpr float kLift = 94;  // A dragged food is drawn this far above the finger.
+constexpr int kAttempts = 25;  // Random play may take the game away from every screen.
+constexpr float kLift = 94;    // A dragged food is drawn this far above the finger.
 constexpr float kDrag = 0.8f;
 
 template <class Layer>
@@ -50,16 +51,29 @@ bool inputOn() {
     return engine::Director::current().events().isEnabled();
 }
 
+/// Plays on until `done` holds or `seconds` have passed; random play may have taken the game elsewhere meanwhile.
+bool waitFor(Player& player, const std::function<bool()>& done, float seconds) {
+    for (float waited = 0; waited < seconds && !done(); waited += Player::kStep) player.wait(Player::kStep);
+    return done();
+}
+
 /// Plays on until input is on in a settled `Layer`; false when the game went elsewhere.
 template <class Layer>
 bool settle(Player& player, float timeout = kStageTimeout) {
-    player.waitUntil(
+    waitFor(
+        player,
         [&] {
             if (!player.scene() || sceneChangeUnderway()) return false;
             return !screen<Layer>(player) || inputOn();
         },
-        timeout, "the screen to take touches");
-    return screen<Layer>(player) != nullptr;
+        timeout);
+    return screen<Layer>(player) != nullptr && !sceneChangeUnderway() && inputOn();
+}
+
+/// The same screen still runs.
+template <class Layer>
+bool still(Player& player, const Layer& layer) {
+    return screen<Layer>(player) == &layer && !sceneChangeUnderway();
 }
 
 // --- The aisle -------------------------------------------------------------------------------------------------
@@ -69,35 +83,37 @@ Vec2 fingerFor(const Phase_1& aisle, Vec2 target) {
     return aisle.aisle()->toWorld({target.x, target.y - kLift});
 }
 
-void wrongRottenMove(Player& player, const Phase_1& aisle, int slot) {
+bool wrongRottenMove(Player& player, const Phase_1& aisle, int slot) {
     player.step("let a rotten food go beside the bin");
     engine::Sprite* food = aisle.rotten(slot);
     const Vec2 home = food->position();
     const Vec2 from = centreOf(*food);
     player.drag(from, from + Vec2{160, 140}, kDrag);
     player.wait(0.3f);
+    if (!still(player, aisle)) return false;
     if (food->position() != home || food->opacity() != 255) player.fail("a rotten food let go did not go back");
     if (aisle.held() != 0) player.fail("a food let go is still in the hand");
+    return true;
 }
 
-void binRotten(Player& player, const Phase_1& aisle, bool& wrongMoveMade) {
+/// False when a food held where the child aims did not go in.
+bool binRotten(Player& player, const Phase_1& aisle, bool& wrongMoveMade) {
     for (int slot = 1; slot <= Phase_1::kSlots; ++slot) {
         engine::Sprite* food = aisle.rotten(slot);
         if (food->opacity() != 255) continue;
         if (!wrongMoveMade) {
-            wrongRottenMove(player, aisle, slot);
             wrongMoveMade = true;
+            if (!wrongRottenMove(player, aisle, slot) || !settle<Phase_1>(player)) return true;
         }
         player.step("drag rotten food " + std::to_string(slot) + " into the bin");
         const int before = aisle.progress_();
         player.drag(centreOf(*food), fingerFor(aisle, aisle.bin()->boundingBox().centre()), kDrag);
-        if (aisle.progress_() == before && food->opacity() == 255)
-            player.fail("a rotten food held over the bin stayed out");
-        return;
+        return !still(player, aisle) || aisle.progress_() != before || food->opacity() != 255;
     }
+    return true;
 }
 
-void restock(Player& player, const Phase_1& aisle) {
+bool restock(Player& player, const Phase_1& aisle) {
     for (int slot = 1; slot <= Phase_1::kSlots; ++slot) {
         engine::Sprite* food = aisle.fresh(slot);
         if (food->opacity() != 255) continue;
@@ -105,10 +121,10 @@ void restock(Player& player, const Phase_1& aisle) {
         const Vec2 place = aisle.placeOnScene(aisle.slotFood(slot));
         const Vec2 finger = aisle.toWorld({place.x, place.y - 25});
         player.drag(centreOf(*food), finger, kDrag);
-        if (food->opacity() == 255) player.fail("a fresh food held on its own place was not taken");
         player.wait(0.2f);
-        return;
+        return !still(player, aisle) || food->opacity() != 255;
     }
+    return true;
 }
 
 /// A point of stall food `index` that no food drawn in front of it covers; nothing when it is hidden.
@@ -142,6 +158,7 @@ void wrongStallMove(Player& player, const Phase_1& aisle) {
         const Vec2 home = aisle.food(i)->position();
         player.drag(*at, *at + Vec2{-120, -200}, kDrag);
         player.wait(0.3f);
+        if (!still(player, aisle)) return;
         if (aisle.food(i)->position() != home) player.fail("an unwished food did not go back to the stall");
         if (aisle.found() != 0 && aisle.isTaken(i)) player.fail("an unwished food was taken");
         return;
@@ -155,11 +172,12 @@ void scrollTowards(Player& player, const Phase_1& aisle, float seenX) {
     player.wait(1.2f);
 }
 
-void fetchWished(Player& player, const Phase_1& aisle, bool& wrongMoveMade) {
+bool fetchWished(Player& player, const Phase_1& aisle, bool& wrongMoveMade) {
     if (!wrongMoveMade) {
-        wrongStallMove(player, aisle);
         wrongMoveMade = true;
+        wrongStallMove(player, aisle);
         player.wait(0.5f);
+        return true;
     }
     for (int slot = 1; slot <= Phase_1::kSlots; ++slot) {
         const level1::KindGroup group = level1::groupOfKind(aisle.wishedKind(slot));
@@ -169,46 +187,57 @@ void fetchWished(Player& player, const Phase_1& aisle, bool& wrongMoveMade) {
             const Vec2 seen = aisle.aisle()->toWorld(food->position());
             if (seen.x < 60 || seen.x > 964) {
                 scrollTowards(player, aisle, seen.x);
-                return;
+                return true;
             }
             const auto at = clearPointOf(aisle, i);
             if (!at) continue;
             player.step("fetch wished kind " + std::to_string(group.kind) + " into the cart");
             const int before = aisle.found();
             player.drag(*at, fingerFor(aisle, aisle.cartDrop()->boundingBox().centre()), kDrag);
-            if (aisle.found() == before) player.fail("a wished food held over the cart was not taken");
             player.wait(0.3f);
-            return;
+            return !still(player, aisle) || aisle.found() != before;
         }
         player.fail("no food of wished kind " + std::to_string(group.kind) + " can be picked");
     }
+    return true;
 }
 
 bool playAisle(Player& player) {
     bool rottenWrong = false, stallWrong = false;
+    int missed = 0;  // A child whose food did not go in tries again, but not for ever.
+    auto tried = [&](bool wentIn) {
+        missed = wentIn ? 0 : missed + 1;
+        if (missed == 3) player.fail("a food held where the child aims did not go in, three times over");
+    };
     for (int turn = 0; turn < 600; ++turn) {
-        if (!settle<Phase_1>(player)) return screen<Shoping_view>(player) != nullptr;
+        if (!settle<Phase_1>(player)) {
+            if (screen<Phase_1>(player)) continue;  // Still the aisle: input is off for a while.
+            waitFor(
+                player, [&] { return player.scene() && !sceneChangeUnderway(); }, kSceneTimeout);
+            return screen<Shoping_view>(player) != nullptr;
+        }
         Phase_1& aisle = *screen<Phase_1>(player);
         if (aisle.aisle()->runningActions() != 0) {  // The child waits for the aisle to stand still.
             player.wait(0.2f);
             continue;
         }
         if (aisle.found() == Phase_1::kSlots) {
-            player.waitUntil([&] { return screen<Phase_1>(player) == nullptr; }, kSceneTimeout, "the weighing counter");
-            return screen<Shoping_view>(player) != nullptr || sceneChangeUnderway();
+            waitFor(
+                player, [&] { return !screen<Phase_1>(player) && !sceneChangeUnderway(); }, kSceneTimeout);
+            return screen<Shoping_view>(player) != nullptr;
         }
         if (aisle.progress_() < Phase_1::kSlots) {
             if (aisle.progress_() == 0 && turn < 8) player.shot("aisle start");
-            binRotten(player, aisle, rottenWrong);
+            tried(binRotten(player, aisle, rottenWrong));
         } else if (aisle.progress_() <= 2 * Phase_1::kSlots + 1) {
             if (aisle.trolleySprite()->position().x != 510) {
                 player.wait(0.2f);
                 continue;
             }
-            restock(player, aisle);
+            tried(restock(player, aisle));
         } else if (aisle.stageHeldKind() == 3 && aisle.right()->scaleX() > 0.8f) {
             if (aisle.found() == 2) player.shot("aisle shopping");
-            fetchWished(player, aisle, stallWrong);
+            tried(fetchWished(player, aisle, stallWrong));
         } else {
             player.wait(0.2f);
         }
@@ -218,54 +247,67 @@ bool playAisle(Player& player) {
 
 // --- The weighing counter ------------------------------------------------------------------------------------
 
-void dropBesideTheCart(Player& player, const Shoping_view& counter) {
+bool dropBesideTheCart(Player& player, const Shoping_view& counter) {
     player.step("let the bag go beside the cart");
     engine::Sprite* bag = counter.foodBagSprite(counter.bag());
     const Vec2 onScale = bag->position();
     player.drag(centreOf(*bag), counter.toWorld({500, 250}), kDrag);
     player.wait(0.7f);
+    if (!still(player, counter)) return false;
     if (bag->position() != onScale || bag->opacity() != 255) player.fail("a bag let go did not go back onto the scale");
+    return true;
 }
 
 bool playCounter(Player& player) {
     bool wrongMoveMade = false;
-    for (int bags = 0; bags < 40; ++bags) {
-        if (!settle<Shoping_view>(player)) return screen<Laser_Print_view>(player) != nullptr;
+    for (int turn = 0; turn < 200; ++turn) {
+        if (!settle<Shoping_view>(player)) {
+            if (screen<Shoping_view>(player)) continue;
+            waitFor(
+                player, [&] { return player.scene() && !sceneChangeUnderway(); }, kSceneTimeout);
+            return screen<Laser_Print_view>(player) != nullptr;
+        }
         Shoping_view& counter = *screen<Shoping_view>(player);
         player.step("wait for a button to blink");
-        player.waitUntil([&] { return !screen<Shoping_view>(player) || counter.expected() != 0 || counter.canDrag(); },
-                         kStageTimeout, "the button to press");
-        if (!screen<Shoping_view>(player)) return false;
+        if (!waitFor(
+                player, [&] { return !still(player, counter) || counter.expected() != 0 || counter.canDrag(); },
+                kStageTimeout))
+            player.fail("no button blinks and no bag can be dragged");
+        if (!still(player, counter)) continue;
         if (counter.expected() != 0) {
             player.step("press the blinking button");
             const int kind = counter.kindOnButton(counter.expected());
             if (kind != Phase_1_Rendum_number[counter.bag()]) player.fail("the blinking button shows another food");
             player.tap(centreOf(*counter.button(counter.expected())));
-            player.waitUntil([&] { return !screen<Shoping_view>(player) || counter.canDrag(); }, kStageTimeout,
-                             "the tag on the bag");
-            if (!screen<Shoping_view>(player)) return false;
+            waitFor(
+                player, [&] { return !still(player, counter) || counter.canDrag(); }, kStageTimeout);
+            if (!still(player, counter)) continue;
+            if (!counter.canDrag()) player.fail("the pressed button brought no tag to drag");
         }
-        if (!settle<Shoping_view>(player)) return false;
+        if (!settle<Shoping_view>(player) || !still(player, counter)) continue;
+        if (!counter.canDrag()) continue;
         if (!wrongMoveMade) {
-            dropBesideTheCart(player, counter);
             wrongMoveMade = true;
-            player.waitUntil([&] { return !screen<Shoping_view>(player) || counter.canDrag(); }, kStageTimeout,
-                             "the bag to be draggable again");
-            if (!screen<Shoping_view>(player)) return false;
+            if (!dropBesideTheCart(player, counter)) continue;
+            waitFor(
+                player, [&] { return !still(player, counter) || counter.canDrag(); }, kStageTimeout);
+            if (!still(player, counter)) continue;
         }
         const int bag = counter.bag();
         if (bag == 2) player.shot("weighing");
         player.step("drag bag " + std::to_string(bag) + " into the cart");
         engine::Sprite* sprite = counter.foodBagSprite(bag);
         player.drag(centreOf(*sprite), counter.toWorld({123, 80}), kDrag);
+        if (!still(player, counter)) continue;
         if (sprite->opacity() != 254) player.fail("a bag held over the cart did not land");
         for (int column : {2, 4, 5}) {
             const int digit = phase1_rendom_Display_number[bag][column];
             if (digit < 1 || digit > 8) player.fail("the price of bag " + std::to_string(bag) + " was not written");
         }
         if (bag == Shoping_view::kBags) {
-            player.waitUntil([&] { return screen<Shoping_view>(player) == nullptr; }, kSceneTimeout, "the till");
-            return screen<Laser_Print_view>(player) != nullptr || sceneChangeUnderway();
+            waitFor(
+                player, [&] { return !screen<Shoping_view>(player) && !sceneChangeUnderway(); }, kSceneTimeout);
+            return screen<Laser_Print_view>(player) != nullptr;
         }
     }
     player.fail("the weighing counter did not end");
@@ -275,18 +317,24 @@ bool playCounter(Player& player) {
 
 bool playLevel(Player& player) {
     player.step("open the town map");
-    player.waitUntil([&] { return player.scene() && !sceneChangeUnderway(); }, kSceneTimeout, "a screen to leave");
-    if (!screen<LevelScreen>(player)) goTo(Screen::levels);
-    player.waitForScene("LevelScreen");
+    waitFor(
+        player,
+        [&] {
+            if (!player.scene() || sceneChangeUnderway()) return false;
+            if (!screen<LevelScreen>(player)) goTo(Screen::levels);
+            return screen<LevelScreen>(player) != nullptr;
+        },
+        kSceneTimeout);
     if (!settle<LevelScreen>(player)) return false;
     player.step("choose level 1");
     player.tap(centreOf(*screen<LevelScreen>(player)->number(1)));
-    player.waitUntil(
+    waitFor(
+        player,
         [&] {
             if (!player.scene() || sceneChangeUnderway()) return false;
             return screen<Phase_1>(player) != nullptr || !screen<LevelScreen>(player);
         },
-        kSceneTimeout, "the aisle");
+        kSceneTimeout);
     if (!screen<Phase_1>(player)) return false;
     const int customer = Phase_1_Char;
     if (!playAisle(player)) return false;
@@ -295,9 +343,7 @@ bool playLevel(Player& player) {
             player.fail("the wished foods were not handed on");
     }
     if (Phase_1_Char != customer) player.fail("the customer changed on the way");
-    player.waitForScene("Shoping_view");
     if (!playCounter(player)) return false;
-    player.waitForScene("Laser_Print_view");
     return playtest::playCounter(player, 1);
 }
 
