@@ -16,7 +16,10 @@ namespace {
 
 using engine::Vec2;
 
-const float kW = static_cast<float>(I5_Width);
+/// The wide layout's shift of the edge items, known once the launch has set it.
+float wide() {
+    return static_cast<float>(I5_Width);
+}
 
 constexpr float kTrolleySound = 0.8f;
 constexpr float kTrolleyY = 123, kTrolleyInX = 510, kTrolleyOutX = -510;
@@ -56,11 +59,11 @@ void Phase_1::trolly_Anter() {
     if (progress == 2 * kSlots + 2) {
         run(FxSoundAction::create("Trolly New.mp3", kTrolleySound, 0));
         trolley->run(engine::sequence(engine::wait(0), engine::moveTo(kTrolleyLeaves, {kTrolleyOutX, kTrolleyY})));
-        shopkeeper->run(engine::moveTo(kKeeperLeaves, {-130 - 2 * kW, shopkeeper->position().y}));
+        shopkeeper->run(engine::moveTo(kKeeperLeaves, {-130 - 2 * wide(), shopkeeper->position().y}));
         scheduleOnce(&Phase_1::Penal_open, kPanelOpens);
         return;
     }
-    shopkeeper->run(engine::moveTo(kKeeperStepsAside, {-190 - 2 * kW, shopkeeper->position().y}));
+    shopkeeper->run(engine::moveTo(kKeeperStepsAside, {-190 - 2 * wide(), shopkeeper->position().y}));
     for (engine::Sprite* part : {binBack, binFront})
         part->run(engine::sequence(engine::wait(0), engine::moveTo(kBinSlides, {kBinOutX, part->position().y})));
     partical_pase1->ResetParticle(false, kBurst, kBurstDelay);

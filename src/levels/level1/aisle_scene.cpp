@@ -25,7 +25,10 @@ namespace {
 
 using engine::Vec2;
 
-const float kW = static_cast<float>(I5_Width);
+/// The wide layout's shift of the edge items, known once the launch has set it.
+float wide() {
+    return static_cast<float>(I5_Width);
+}
 
 constexpr Vec2 kParked{100000, 100000};
 constexpr int kArrowZ = 1200, kLayersZ = 1000;
@@ -171,9 +174,9 @@ void Phase_1::addStalls() {
     }
     stall1Up = createSprite(worldLayer, "Stall1_up-part.png", kStall1, kStallUpZ);
     addBin();
-    stall2Down = createSprite(worldLayer, "Stall1_down-part.png", {kStall2.x + kW, kStall2.y}, kStallDownZ);
+    stall2Down = createSprite(worldLayer, "Stall1_down-part.png", {kStall2.x + wide(), kStall2.y}, kStallDownZ);
     for (int i = level1::kFirstRightStallFood; i <= kFoods; ++i) addFood(i);
-    stall2Up = createSprite(worldLayer, "Stall1_up-part.png", {kStall2.x + kW, kStall2.y}, kStallUpZ);
+    stall2Up = createSprite(worldLayer, "Stall1_up-part.png", {kStall2.x + wide(), kStall2.y}, kStallUpZ);
 }
 
 // Laid out with the left stall: its back behind the foods, its front over them.
@@ -189,7 +192,7 @@ void Phase_1::addCharacters() {
     for (int b = 1; b <= 2; ++b)
         bee[static_cast<std::size_t>(b)] = createSprite(worldLayer, "Phase_1_bee1.png", {513, 396}, kTopZ);
     auto keeper = engine::SkeletonNode::create("Shopkeeper.json", "Shopkeeper.atlas");
-    keeper->setPosition({-130 - kW, kShopkeeperY});
+    keeper->setPosition({-130 - wide(), kShopkeeperY});
     keeper->setScale(kShopkeeperScale);
     shopkeeper = worldLayer->add(std::move(keeper), kCharacterZ);
     createSprite(shopkeeper, "Phase2_charShadow.png", kShadowUnderFeet, -1);
@@ -203,7 +206,7 @@ void Phase_1::addCharacters() {
 }
 
 void Phase_1::addTrolley() {
-    trolley = createSprite(worldLayer, "Phase_1_Cart_sadow-final.png", {-510 - kW, kTrolleyY}, kTopZ);
+    trolley = createSprite(worldLayer, "Phase_1_Cart_sadow-final.png", {-510 - wide(), kTrolleyY}, kTopZ);
     trolley->setOpacity(0);
     createSprite(trolley, "Phase_1_Cart_sadow-final.png", kTrolleyShadow, -1);
     for (int t = 0; t < 4; ++t) {
@@ -217,28 +220,29 @@ void Phase_1::addTrolley() {
 }
 
 void Phase_1::addWishPanel() {
-    wishPanel = createSprite(worldLayer, "Phase_1_down-panel.png", {kPanelX + kW, kPanelY}, kTopZ);
+    wishPanel = createSprite(worldLayer, "Phase_1_down-panel.png", {kPanelX + wide(), kPanelY}, kTopZ);
     for (int k = 1; k <= kSlots; ++k) {
-        const float x = kBubbleStep * static_cast<float>(k) + kW;
+        const float x = kBubbleStep * static_cast<float>(k) + wide();
         bubble[k] = createSprite(worldLayer, "Phase_1_bubble.png", {x, kBubbleY}, kTopZ);
         panelFood[k] =
             createSprite(worldLayer, numbered("Phase_1_Penal_food%d.png", wishKind[k]), {x, kBubbleY}, kTopZ);
         panelFood[k]->setTag(wishKind[k]);
-        tickPos[k] = {kTickX[k] + kW, kTickY};
+        tickPos[k] = {kTickX[k] + wide(), kTickY};
         tick[k] = createSprite(worldLayer, "Phase_1_correct.png", tickPos[k], kTopZ);
         tick[k]->setScale(0);
     }
-    rightButton = createSprite(worldLayer, "cart-play-R.png", {kRightButton.x + kW, kRightButton.y}, kTopZ);
+    rightButton = createSprite(worldLayer, "cart-play-R.png", {kRightButton.x + wide(), kRightButton.y}, kTopZ);
     rightButton->setScale(0);
-    scrollArrow = createSprite(worldLayer, HintAnimation::kArrowPicture, {kScrollArrow.x + kW, kScrollArrow.y}, kTopZ);
+    scrollArrow =
+        createSprite(worldLayer, HintAnimation::kArrowPicture, {kScrollArrow.x + wide(), kScrollArrow.y}, kTopZ);
     scrollArrow->setScale(0);
-    leftButton = createSprite(worldLayer, "cart-play-L.png", {kLeftButton.x + kW, kLeftButton.y}, kTopZ);
+    leftButton = createSprite(worldLayer, "cart-play-L.png", {kLeftButton.x + wide(), kLeftButton.y}, kTopZ);
     leftButton->setScale(0);
     leftButton->setOpacity(kGreyed);
 }
 
 void Phase_1::addBabyCart() {
-    babyCart = createSprite(worldLayer, "Phase1_Baby_Cahrt_sadow.png", {-226 - kW, kCartY}, kCartZ);
+    babyCart = createSprite(worldLayer, "Phase1_Baby_Cahrt_sadow.png", {-226 - wide(), kCartY}, kCartZ);
     createSprite(babyCart, "Phase_1_Cart_sadow-final.png", kTrolleyShadow, -1);
     cartSensor = createSprite(worldLayer, "Phase1_Baby_Cahrt_sadow.png", kCartDrop, kCartSensorZ);
     cartSensor->setScale(0);

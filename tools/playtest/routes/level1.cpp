@@ -203,7 +203,7 @@ bool fetchWished(Player& player, const Phase_1& aisle, bool& wrongMoveMade) {
 }
 
 bool playAisle(Player& player) {
-    bool rottenWrong = false, stallWrong = false;
+    bool rottenWrong = false, stallWrong = false, startShown = false;
     int missed = 0;  // A child whose food did not go in tries again, but not for ever.
     auto tried = [&](bool wentIn) {
         missed = wentIn ? 0 : missed + 1;
@@ -227,7 +227,8 @@ bool playAisle(Player& player) {
             return screen<Shoping_view>(player) != nullptr;
         }
         if (aisle.progress_() < Phase_1::kSlots) {
-            if (aisle.progress_() == 0 && turn < 8) player.shot("aisle start");
+            if (!startShown) player.shot("aisle start");
+            startShown = true;
             tried(binRotten(player, aisle, rottenWrong));
         } else if (aisle.progress_() <= 2 * Phase_1::kSlots + 1) {
             if (aisle.trolleySprite()->position().x != 510) {
