@@ -86,7 +86,7 @@ Vec2 fingerFor(const Phase_1& aisle, Vec2 target) {
 bool wrongRottenMove(Player& player, const Phase_1& aisle, int slot) {
     player.step("let a rotten food go beside the bin");
     engine::Sprite* food = aisle.rotten(slot);
-    const Vec2 home = food->position();
+    const Vec2 home = aisle.food(aisle.slotFood(slot))->position();  // It stands in that food's place.
     const Vec2 from = centreOf(*food);
     player.drag(from, from + Vec2{160, 140}, kDrag);
     player.wait(0.3f);
@@ -202,7 +202,7 @@ bool fetchWished(Player& player, const Phase_1& aisle, bool& wrongMoveMade) {
     return true;
 }
 
-bool playAisle(Player& player) {
+bool playAisle(Player& player, const Phase_1& first) {
     bool rottenWrong = false, stallWrong = false, startShown = false;
     int missed = 0;  // A child whose food did not go in tries again, but not for ever.
     auto tried = [&](bool wentIn) {
@@ -217,6 +217,7 @@ bool playAisle(Player& player) {
             return screen<Shoping_view>(player) != nullptr;
         }
         Phase_1& aisle = *screen<Phase_1>(player);
+        if (&aisle != &first) return false;          // Random play left and came back to a new aisle.
         if (aisle.aisle()->runningActions() != 0) {  // The child waits for the aisle to stand still.
             player.wait(0.2f);
             continue;
@@ -318,12 +319,17 @@ bool playCounter(Player& player) {
 
 bool playLevel(Player& player) {
     player.step("open the town map");
+    // A fresh map each time: random play may have left a popup open on the last one.
+    const LevelScreen* before = screen<LevelScreen>(player);
+    bool asked = false;
     waitFor(
         player,
         [&] {
             if (!player.scene() || sceneChangeUnderway()) return false;
-            if (!screen<LevelScreen>(player)) goTo(Screen::levels);
-            return screen<LevelScreen>(player) != nullptr;
+            const LevelScreen* map = screen<LevelScreen>(player);
+            if (map && (map != before || asked)) return true;
+            asked = goTo(Screen::levels) || asked;
+            return false;
         },
         kSceneTimeout);
     if (!settle<LevelScreen>(player)) return false;
@@ -338,7 +344,7 @@ bool playLevel(Player& player) {
         kSceneTimeout);
     if (!screen<Phase_1>(player)) return false;
     const int customer = Phase_1_Char;
-    if (!playAisle(player)) return false;
+    if (!playAisle(player, *screen<Phase_1>(player))) return false;
     for (int k = 1; k <= 5; ++k) {
         if (Phase_1_Rendum_number[k] < 1 || Phase_1_Rendum_number[k] > 24)
             player.fail("the wished foods were not handed on");
