@@ -127,8 +127,8 @@ void phase8_dressup::addWardrobe() {
     for (int category = 1; category <= wardrobe::kCategories; ++category) {
         engine::Sprite* button = createSprite(this, wardrobe::categoryButtonFile(category, false),
                                               {rightEdgeHalf(kButtonX), kButtonsAboveY});
-        button->run(sequence(wait(kButtonsDelay), backIn(engine::moveTo(kGrowSeconds, {rightEdgeHalf(kButtonX),
-                                                                                       kButtonY[category - 1]}))));
+        button->run(sequence(wait(kButtonsDelay),
+                             backIn(engine::moveTo(kGrowSeconds, {rightEdgeHalf(kButtonX), kButtonY[category - 1]}))));
         categoryButtons_[at(category)] = button;
     }
 

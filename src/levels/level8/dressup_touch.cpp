@@ -158,18 +158,20 @@ void phase8_dressup::pickItem(int category, int item) {
     flyingPicture_->setPosition(touchPoint_);
     flyingPicture_->stopAllActions();
     flyingPicture_->setScale(0);
-    flyingPicture_->run(engine::sequence(
-        engine::together(engine::moveTo(kPickFlight, wardrobe::flightTarget(category)),
-                         engine::scaleTo(kPickFlight, 1)),
-        engine::scaleTo(0, 0)));
+    flyingPicture_->run(engine::sequence(engine::together(engine::moveTo(kPickFlight, wardrobe::flightTarget(category)),
+                                                          engine::scaleTo(kPickFlight, 1)),
+                                         engine::scaleTo(0, 0)));
     scheduleOnce(&phase8_dressup::Set_texture, kPickFlight);
 }
 
 void phase8_dressup::finish() {
     bursts_->ResetParticle(true, {0, 0}, 0);
     settingPanel()->level_Zoom();
-    doneButton_->run(engine::backOut(engine::sequence(engine::scaleTo(kBounceStep, kBounceUp),
-                                                      engine::scaleTo(kBounceStep, 1), engine::scaleTo(kBounceStep, 0))));
+    // The easing can leave a hair off zero; the button must end with no box at all.
+    doneButton_->run(engine::sequence(
+        engine::backOut(engine::sequence(engine::scaleTo(kBounceStep, kBounceUp), engine::scaleTo(kBounceStep, 1),
+                                         engine::scaleTo(kBounceStep, 0))),
+        engine::scaleTo(0, 0)));
     TapSound();
     hideControls(true);
 }
@@ -181,7 +183,8 @@ void phase8_dressup::hideControls(bool hidden) {
         node->setVisible(!hidden);
     for (int category = 1; category <= wardrobe::kCategories; ++category) {
         categoryButton(category)->setVisible(!hidden);
-        for (int item = 1; item <= wardrobe::itemCount(category); ++item) thumbnail(category, item)->setVisible(!hidden);
+        for (int item = 1; item <= wardrobe::itemCount(category); ++item)
+            thumbnail(category, item)->setVisible(!hidden);
     }
 }
 

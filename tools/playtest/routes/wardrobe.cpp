@@ -1,5 +1,6 @@
 // Every garment on the shopkeeper through every move he makes, for contact sheets: six outfits, then their tops and
-// bottoms alone, each animation caught early, midway and late. It fails when a worn garment is not drawn at some moment.
+// bottoms alone, each animation caught early, midway and late. It fails when a worn garment is not drawn at some
+// moment.
 
 #include <string>
 
@@ -17,8 +18,8 @@ namespace {
 
 using playtest::Player;
 
-constexpr const char* kMoves[] = {"Speaking", "Idle",     "Idle_EB", "Happy",    "Happy_Up",
-                                  "Happy_Down", "Happy_Left", "Down",  "Laughing", "Wear_Cloth"};
+constexpr const char* kMoves[] = {"Speaking",   "Idle",       "Idle_EB", "Happy",    "Happy_Up",
+                                  "Happy_Down", "Happy_Left", "Down",    "Laughing", "Wear_Cloth"};
 constexpr float kMoments[] = {0.25f, 0.5f, 0.8f};
 constexpr int kOutfits = 6;
 
