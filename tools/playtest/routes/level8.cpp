@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
+#include "globals/menus.h"
 #include "levels/level8/dressup_scene.h"
 #include "levels/level8/wardrobe.h"
 #include "menus/level_screen.h"
@@ -75,6 +76,11 @@ phase8_dressup& toChangingRoom(Player& player) {
     for (int tries = 0; tries < kMostTries; ++tries) {
         settle(player);
         waitForInput(player);
+        if (isMultiLanguagePopupOpen) {
+            player.step("close the language popup");
+            player.back();
+            continue;
+        }
         if (phase8_dressup* room = screen<phase8_dressup>(player)) {
             if (room->cameraButton()->isVisible() && room->doneButton()->scale() > 0) return *room;
             player.step("leave a finished changing room");
@@ -82,8 +88,8 @@ phase8_dressup& toChangingRoom(Player& player) {
         } else if (LevelScreen* map = screen<LevelScreen>(player)) {
             player.step("choose level 8 on the map");
             player.tap(centreOf(*map->number(8)));
-            player.waitForScene("phase8_dressup");
-            player.wait(kWardrobeGrown);
+            settle(player);  // Random play may take the game elsewhere on the way: then the loop goes on from there.
+            if (screen<phase8_dressup>(player)) player.wait(kWardrobeGrown);
         } else if (MainScreen* title = screen<MainScreen>(player)) {
             player.step("play from the title");
             player.waitUntil([&] { return title->playButton()->scale() >= 0.9f; }, kInputTimeout, "the play button");
@@ -122,6 +128,11 @@ void showItem(Player& player, phase8_dressup& room, int category, int item) {
 void pick(Player& player, phase8_dressup& room, int category, int item) {
     showItem(player, room, category, item);
     readyToTap(player, room);
+    if (room.chosenItem(category) == item) {
+        // Random play chose it before: a tap on the worn item takes it off, and the next puts it on anew.
+        player.tap(centreOf(*room.thumbnail(category, item)));
+        readyToTap(player, room);
+    }
     player.step("pick item " + std::to_string(item) + " of category " + std::to_string(category));
     player.tap(centreOf(*room.thumbnail(category, item)));
     player.wait(kLanded);
