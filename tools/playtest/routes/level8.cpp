@@ -155,6 +155,7 @@ void dressInEveryCategory(Player& player, phase8_dressup& room) {
         openCategory(player, room, category);
         const int item = static_cast<int>(engine::arc4random() % wardrobe::itemCount(category)) + 1;
         pick(player, room, category, item);
+        player.shot("category " + std::to_string(category));
         if (room.chosenItem(category) != item || !wears(room, category, item))
             player.fail("item " + std::to_string(item) + " of category " + std::to_string(category) + " is not on");
     }
