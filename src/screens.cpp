@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "app/launch.h"
+#include "checkout/bag_packing_scene.h"
+#include "checkout/cash_drawer_scene.h"
+#include "checkout/till_scene.h"
+#include "levels/level3/food_counter_scene.h"
 #include "levels/level8/dressup_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
@@ -25,6 +29,10 @@ std::unique_ptr<engine::Scene> makeScene(Screen screen) {
         case Screen::splash: return named(SplashActivity::scene(), "SplashActivity");
         case Screen::title: return named(GameScene::scene<MainScreen>(), "MainScreen");
         case Screen::levels: return named(GameScene::scene<LevelScreen>(), "LevelScreen");
+        case Screen::till: return named(GameScene::scene<Laser_Print_view>(), "Laser_Print_view");
+        case Screen::cashDrawer: return named(GameScene::scene<MoneyCollection>(), "MoneyCollection");
+        case Screen::bagPacking: return named(GameScene::scene<BagPackingView>(), "BagPackingView");
+        case Screen::foodCounter: return named(GameScene::scene<phase3_foodview>(), "phase3_foodview");
         case Screen::dressUp: return named(GameScene::scene<phase8_dressup>(), "phase8_dressup");
         default: return nullptr;  // The levels' scenes join the table as they are built.
     }

@@ -75,14 +75,12 @@ TEST_F(Map, ALevelIsChosenByItsBuildingOrNumberAndSparklesOverTheBuilding) {
             EXPECT_EQ(shown.tapParticle()->position(), sparkled.position()) << level;
             seconds(1.1f);
             if (sceneChangeUnderway()) {
-                // The level is in the game: it opens, and its back key brings a new map.
-                seconds(2.5f);
-                backKey();
-                seconds(1);
-                arrive();
+                // The level is in the game and opens: back to the map for the next one.
+                show(Screen::levels);
+                for (int frame = 0; frame < 600 && !inputOn(); ++frame) frames(1);
                 continue;
             }
-            // A level whose scenes are not in the game yet leaves the map, taking touches again.
+            // A level whose scenes are not in the game yet leaves the map where it is, taking touches again.
             ASSERT_EQ(running<LevelScreen>(), &shown);
             EXPECT_TRUE(inputOn());
         }

@@ -53,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(Popup, IsUnseenForItsFirstTenthsAndThenWhole) {
+TEST_F(Popup, ShowsWholeOnlyAfterAThirdOfASecond) {
     MainScreen& title = *running<MainScreen>();
     LanguageSelection& popup = *LanguageSelection::openOver(title, MainScreen::kPopupZ, MainScreen::kPopupTag);
     EXPECT_TRUE(isMultiLanguagePopupOpen);
