@@ -43,13 +43,25 @@ std::vector<std::string> outfit(int n, bool dressed) {
     return slots;
 }
 
+/// The changing room, standing still, wherever random play may have taken the game before.
+phase8_dressup& settledRoom(Player& player) {
+    for (int tries = 0; tries < 25; ++tries) {
+        player.wait(0.5f);
+        phase8_dressup* here = room(player);
+        if (!here) {
+            goTo(Screen::dressUp, kNoIris);
+            continue;
+        }
+        const engine::Scene* scene = player.scene();
+        player.wait(0.5f);
+        if (player.scene() == scene && !sceneChangeUnderway()) return *here;
+    }
+    player.fail("the changing room did not stay open");
+}
+
 const playtest::RouteEntry route("wardrobe", [](Player& player) {
-    player.waitForScene("MainScreen");
-    goTo(Screen::dressUp, kNoIris);
-    player.waitForScene("phase8_dressup");
-    phase8_dressup* found = room(player);
-    if (!found) player.fail("the changing room did not open");
-    phase8_dressup& dressUp = *found;
+    phase8_dressup& dressUp = settledRoom(player);
+    if (dressUp.isPopupOpen()) dressUp.auto_hide();
     dressUp.unscheduleAll();  // No idle faces: the sheet plays each move itself.
     engine::SkeletonNode& shopkeeper = *dressUp.shopkeeper();
     engine::Skeleton& skeleton = shopkeeper.skeleton();
