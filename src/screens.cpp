@@ -9,6 +9,7 @@
 #include "levels/level3/food_counter_scene.h"
 #include "levels/level5/parking_map_scene.h"
 #include "levels/level5/parking_puzzle_scene.h"
+#include "levels/level8/dressup_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/splash_activity.h"
@@ -36,6 +37,7 @@ std::unique_ptr<engine::Scene> makeScene(Screen screen) {
         case Screen::foodCounter: return named(GameScene::scene<phase3_foodview>(), "phase3_foodview");
         case Screen::parkingMap: return named(GameScene::scene<Phase5_LevelSelection>(), "Phase5_LevelSelection");
         case Screen::parkingPuzzle: return named(GameScene::scene<Phase5_TrolyParking>(), "Phase5_TrolyParking");
+        case Screen::dressUp: return named(GameScene::scene<phase8_dressup>(), "phase8_dressup");
         default: return nullptr;  // The levels' scenes join the table as they are built.
     }
 }
