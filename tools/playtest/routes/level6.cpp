@@ -1,0 +1,162 @@
+// Level 6 as a child plays it: from the town map into the recycling yard, two truckloads of waste sorted into their
+// machines by the colour the child sees, the machines switched on, the goods loaded into the trolley, until the
+// next-level button pulses. One piece goes to the wrong machine first and must come back.
+
+#include <cmath>
+#include <string>
+
+#include "engine/input/event_dispatcher.h"
+#include "engine/scene/director.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/sprite.h"
+#include "levels/level6/recycling_rules.h"
+#include "levels/level6/recycling_scene.h"
+#include "menus/level_screen.h"
+#include "menus/main_screen.h"
+#include "player.h"
+#include "routes.h"
+#include "toolkit/setting_panel.h"
+
+namespace {
+
+using engine::Vec2;
+using playtest::Player;
+
+constexpr int kLevel = 6;
+constexpr float kLevelTimeout = 240;
+constexpr float kDragSeconds = 0.8f;
+// Where the child aims: the middle of each machine's mouth, and of the trolley's basket.
+constexpr Vec2 kMouths[] = {{}, {171, 609}, {494, 614}, {819, 615}};
+constexpr Vec2 kBasket{720, 327};
+// A carried piece hangs above the finger: waste by 50 + 110 / 1.5, goods by 50 + 55.
+constexpr float kWasteLift = 50 + 110 / 1.5f;
+constexpr float kGoodsLift = 105;
+constexpr Vec2 kOrangeMachine{520, 650};
+
+template <class Layer>
+Layer* screen(Player& player) {
+    engine::Scene* scene = player.scene();
+    if (!scene) return nullptr;
+    for (engine::Node* child : scene->children()) {
+        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
+    }
+    return nullptr;
+}
+
+/// The middle of what the child sees of a node, in the window.
+Vec2 centreOf(const engine::Node& node) {
+    const engine::Rect box = node.boundingBox();
+    return node.parent() ? node.parent()->toWorld(box.centre()) : box.centre();
+}
+
+bool takesTouches(Player& player) {
+    return engine::Director::current().events().isEnabled() && player.scene();
+}
+
+bool nextLevelPulses(const Phase6& yard) {
+    const engine::MenuItem& next = *yard.settingPanel()->button(SettingPanel::kNextLevel);
+    return next.isEnabled() && next.runningActions() > 0;
+}
+
+/// Drags a piece to where its lift puts it on `target` (the layer's points), and lets go.
+void carry(Player& player, const Phase6& yard, const engine::Node& piece, Vec2 target, float lift) {
+    player.drag(centreOf(piece), yard.toWorld({target.x, target.y - lift}), kDragSeconds);
+}
+
+void wrongMachineFirst(Player& player, Phase6& yard) {
+    player.step("carry blue waste to the orange machine");
+    const engine::Sprite& blue = *yard.truckItem(1);
+    const Vec2 before = blue.position();
+    carry(player, yard, blue, kOrangeMachine, kWasteLift);
+    if (yard.isAccepted(&blue) || yard.dropped() != 0) player.fail("the orange machine took blue waste");
+    if (std::abs(blue.position().x - before.x) > 3 || std::abs(blue.position().y - before.y) > 3 ||
+        yard.held() != recycling::kNothingHeld)
+        player.fail("the blue waste did not come back to the truck");
+}
+
+/// One step of play from whatever state the yard is in; false when there is nothing to do yet.
+bool playOneStep(Player& player, Phase6& yard, bool& wrongMoveMade) {
+    if (!yard.itemsLocked()) {
+        for (int code = 1; code <= recycling::kTruckItems; ++code) {
+            const engine::Sprite* item = yard.truckItem(code);
+            if (!item || yard.isAccepted(item)) continue;
+            if (!wrongMoveMade && yard.rounds() == 0 && yard.dropped() == 0) {
+                wrongMachineFirst(player, yard);
+                wrongMoveMade = true;
+                player.shot("wrong machine");
+                return true;
+            }
+            player.step("sort waste " + std::to_string(code) + " of round " + std::to_string(yard.rounds() + 1));
+            const int before = yard.dropped();
+            carry(player, yard, *item, kMouths[recycling::machineOfItem(code)], kWasteLift);
+            if (yard.dropped() != before + 1) player.fail("its machine did not take the waste");
+            return true;
+        }
+    }
+    if (yard.lampsOpen()) {
+        for (int k = 1; k <= 3; ++k) {
+            const engine::Sprite& lamp = *yard.lampSprite(k);
+            if (lamp.opacity() != 255) continue;
+            player.step("switch on machine " + std::to_string(k));
+            player.tap(centreOf(lamp));
+            if (lamp.opacity() == 255) player.fail("the lamp did not switch its machine on");
+            if (k == 2) player.shot("machines");
+            return true;
+        }
+    }
+    if (yard.lampSprite(1)->opacity() == 253) {
+        for (int k = 1; k <= 3; ++k) {
+            const engine::Sprite* goods = yard.productSprite(k);
+            if (!goods || goods->opacity() != 255) continue;
+            player.step("load product " + std::to_string(k) + " into the trolley");
+            carry(player, yard, *goods, kBasket, kGoodsLift);
+            if (goods->opacity() != 254) player.fail("the trolley did not take the product");
+            return true;
+        }
+    }
+    return false;
+}
+
+void playTheYard(Player& player) {
+    bool wrongMoveMade = false;
+    bool shotMidPlay = false;
+    for (float played = 0; played < kLevelTimeout; played += 0.25f) {
+        if (auto* map = screen<LevelScreen>(player)) {
+            player.step("choose the recycling yard on the map");
+            player.waitUntil([&] { return takesTouches(player); }, 8, "the map to take touches");
+            player.tap(centreOf(*map->number(kLevel)));
+            player.waitForScene("Phase6");
+            continue;
+        }
+        if (auto* title = screen<MainScreen>(player)) {
+            player.step("play from the title");
+            player.waitUntil([&] { return takesTouches(player); }, 8, "the title to take touches");
+            player.tap(centreOf(*title->playButton()));
+            player.waitForScene("LevelScreen");
+            continue;
+        }
+        Phase6* yard = screen<Phase6>(player);
+        if (!yard) {
+            player.wait(0.25f);
+            continue;
+        }
+        if (nextLevelPulses(*yard)) return;
+        if (!playOneStep(player, *yard, wrongMoveMade)) {
+            player.wait(0.25f);
+        } else if (!shotMidPlay && yard->rounds() == 0 && yard->dropped() == 4) {
+            player.shot("mid play");
+            shotMidPlay = true;
+        }
+    }
+    player.fail("the next-level button never pulsed");
+}
+
+const playtest::RouteEntry route("level6", [](Player& player) {
+    player.step("the title");
+    player.waitForScene("MainScreen");
+    playTheYard(player);
+    player.step("the next-level button pulses");
+    player.wait(1);
+});
+
+}  // namespace
