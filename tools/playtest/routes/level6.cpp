@@ -55,7 +55,7 @@ bool takesTouches(Player& player) {
 
 bool nextLevelPulses(const Phase6& yard) {
     const engine::MenuItem& next = *yard.settingPanel()->button(SettingPanel::kNextLevel);
-    return next.isEnabled() && next.runningActions() > 0;
+    return next.isEnabled() && next.runningActions() > 0 && next.scale() > 0;
 }
 
 /// Drags a piece to where its lift puts it on `target` (the layer's points), and lets go.
@@ -157,6 +157,9 @@ const playtest::RouteEntry route("level6", [](Player& player) {
     playTheYard(player);
     player.step("the next-level button pulses");
     player.wait(1);
+    Phase6* yard = screen<Phase6>(player);
+    if (!yard || yard->settingPanel()->button(SettingPanel::kNextLevel)->scale() < 0.5f)
+        player.fail("the next-level button did not grow in");
 });
 
 }  // namespace
