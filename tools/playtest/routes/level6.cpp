@@ -9,12 +9,14 @@
 #include "engine/scene/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
+#include "globals/menus.h"
 #include "levels/level6/recycling_rules.h"
 #include "levels/level6/recycling_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "player.h"
 #include "routes.h"
+#include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
 
 namespace {
@@ -63,12 +65,28 @@ void carry(Player& player, const Phase6& yard, const engine::Node& piece, Vec2 t
     player.drag(centreOf(piece), yard.toWorld({target.x, target.y - lift}), kDragSeconds);
 }
 
-void wrongMachineFirst(Player& player, Phase6& yard) {
+/// The yard that the route is playing in is still the running one. The monkey may take the game away and back
+/// during a drag, and a new yard can take the old one's place in memory, so each visit carries a name of its own.
+bool stillIn(Player& player, const Phase6& yard) {
+    const Phase6* running = screen<Phase6>(player);
+    return running == &yard && !running->name().empty() && !sceneChangeUnderway();
+}
+
+Phase6* currentYard(Player& player) {
+    static int visits = 0;
+    Phase6* yard = screen<Phase6>(player);
+    if (yard && yard->name().empty()) yard->setName("visit " + std::to_string(++visits));
+    return yard;
+}
+
+void wrongMachineFirst(Player& player, Phase6& yard, int blueCode) {
     player.step("carry blue waste to the orange machine");
-    const engine::Sprite& blue = *yard.truckItem(1);
+    const engine::Sprite& blue = *yard.truckItem(blueCode);
     const Vec2 before = blue.position();
+    const int dropped = yard.dropped();
     carry(player, yard, blue, kOrangeMachine, kWasteLift);
-    if (yard.isAccepted(&blue) || yard.dropped() != 0) player.fail("the orange machine took blue waste");
+    if (!stillIn(player, yard)) return;
+    if (yard.isAccepted(&blue) || yard.dropped() != dropped) player.fail("the orange machine took blue waste");
     if (std::abs(blue.position().x - before.x) > 3 || std::abs(blue.position().y - before.y) > 3 ||
         yard.held() != recycling::kNothingHeld)
         player.fail("the blue waste did not come back to the truck");
@@ -80,16 +98,17 @@ bool playOneStep(Player& player, Phase6& yard, bool& wrongMoveMade) {
         for (int code = 1; code <= recycling::kTruckItems; ++code) {
             const engine::Sprite* item = yard.truckItem(code);
             if (!item || yard.isAccepted(item)) continue;
-            if (!wrongMoveMade && yard.rounds() == 0 && yard.dropped() == 0) {
-                wrongMachineFirst(player, yard);
-                wrongMoveMade = true;
+            if (!wrongMoveMade && recycling::machineOfItem(code) == recycling::kBlue) {
+                wrongMachineFirst(player, yard, code);
+                wrongMoveMade = stillIn(player, yard);
                 player.shot("wrong machine");
                 return true;
             }
             player.step("sort waste " + std::to_string(code) + " of round " + std::to_string(yard.rounds() + 1));
             const int before = yard.dropped();
             carry(player, yard, *item, kMouths[recycling::machineOfItem(code)], kWasteLift);
-            if (yard.dropped() != before + 1) player.fail("its machine did not take the waste");
+            if (stillIn(player, yard) && yard.dropped() != before + 1)
+                player.fail("its machine did not take the waste");
             return true;
         }
     }
@@ -99,7 +118,7 @@ bool playOneStep(Player& player, Phase6& yard, bool& wrongMoveMade) {
             if (lamp.opacity() != 255) continue;
             player.step("switch on machine " + std::to_string(k));
             player.tap(centreOf(lamp));
-            if (lamp.opacity() == 255) player.fail("the lamp did not switch its machine on");
+            if (stillIn(player, yard) && lamp.opacity() == 255) player.fail("the lamp did not switch its machine on");
             if (k == 2) player.shot("machines");
             return true;
         }
@@ -110,40 +129,52 @@ bool playOneStep(Player& player, Phase6& yard, bool& wrongMoveMade) {
             if (!goods || goods->opacity() != 255) continue;
             player.step("load product " + std::to_string(k) + " into the trolley");
             carry(player, yard, *goods, kBasket, kGoodsLift);
-            if (goods->opacity() != 254) player.fail("the trolley did not take the product");
+            if (stillIn(player, yard) && goods->opacity() != 254) player.fail("the trolley did not take the product");
             return true;
         }
     }
     return false;
 }
 
+/// From wherever the game is (the monkey may have left the yard), one step nearer to it.
+void headForTheYard(Player& player) {
+    if (!takesTouches(player)) {
+        player.wait(0.25f);
+        return;
+    }
+    if (isMultiLanguagePopupOpen) {
+        player.step("close the language popup");
+        player.back();
+        player.wait(0.5f);
+    } else if (auto* map = screen<LevelScreen>(player)) {
+        player.step("choose the recycling yard on the map");
+        player.tap(centreOf(*map->number(kLevel)));
+        player.wait(1.5f);
+    } else if (auto* title = screen<MainScreen>(player)) {
+        player.step("play from the title");
+        if (title->playButton()->scale() >= 0.9f) player.tap(centreOf(*title->playButton()));
+        player.wait(1);
+    } else {
+        player.wait(0.25f);
+    }
+}
+
 void playTheYard(Player& player) {
     bool wrongMoveMade = false;
     bool shotMidPlay = false;
     for (float played = 0; played < kLevelTimeout; played += 0.25f) {
-        if (auto* map = screen<LevelScreen>(player)) {
-            player.step("choose the recycling yard on the map");
-            player.waitUntil([&] { return takesTouches(player); }, 8, "the map to take touches");
-            player.tap(centreOf(*map->number(kLevel)));
-            player.waitForScene("Phase6");
+        Phase6* yard = currentYard(player);
+        if (!yard || sceneChangeUnderway()) {
+            headForTheYard(player);
             continue;
         }
-        if (auto* title = screen<MainScreen>(player)) {
-            player.step("play from the title");
-            player.waitUntil([&] { return takesTouches(player); }, 8, "the title to take touches");
-            player.tap(centreOf(*title->playButton()));
-            player.waitForScene("LevelScreen");
-            continue;
+        if (nextLevelPulses(*yard)) {
+            if (!wrongMoveMade) player.fail("no waste was ever carried to the wrong machine");
+            return;
         }
-        Phase6* yard = screen<Phase6>(player);
-        if (!yard) {
-            player.wait(0.25f);
-            continue;
-        }
-        if (nextLevelPulses(*yard)) return;
         if (!playOneStep(player, *yard, wrongMoveMade)) {
             player.wait(0.25f);
-        } else if (!shotMidPlay && yard->rounds() == 0 && yard->dropped() == 4) {
+        } else if (!shotMidPlay && stillIn(player, *yard) && yard->rounds() == 0 && yard->dropped() == 4) {
             player.shot("mid play");
             shotMidPlay = true;
         }
@@ -152,8 +183,6 @@ void playTheYard(Player& player) {
 }
 
 const playtest::RouteEntry route("level6", [](Player& player) {
-    player.step("the title");
-    player.waitForScene("MainScreen");
     playTheYard(player);
     player.step("the next-level button pulses");
     player.wait(1);
