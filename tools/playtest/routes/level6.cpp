@@ -130,6 +130,7 @@ bool playOneStep(Player& player, Phase6& yard, bool& wrongMoveMade) {
             player.step("load product " + std::to_string(k) + " into the trolley");
             carry(player, yard, *goods, kBasket, kGoodsLift);
             if (stillIn(player, yard) && goods->opacity() != 254) player.fail("the trolley did not take the product");
+            if (k == 2 && yard.rounds() == 0) player.shot("loading");
             return true;
         }
     }
