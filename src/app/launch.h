@@ -9,6 +9,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/host/host.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/settings_store.h"
 
 /// What the program hands to the game when it starts: the devices, where things are, and how to play.
@@ -27,6 +28,9 @@ struct GameSetup {
     std::uint64_t seed = 0;
     bool verbose = false;
 };
+
+/// The scene that every run opens on; the table of screens defines it.
+std::unique_ptr<engine::Scene> openingScene();
 
 /// Makes the game. It outlives nothing in `setup`.
 std::unique_ptr<engine::Application> makeGame(const GameSetup& setup);

@@ -2,3 +2,5 @@
 
 bool isIphone5 = true;
 int I5_Width = 0;
+bool isIphone = false;
+int I5_Height = 0;

@@ -6,3 +6,7 @@
 extern bool isIphone5;
 /// How far left-edge items move left and right-edge items move right in the wide layout; 110 from launch on.
 extern int I5_Width;
+/// The phone class: never set, so the branches that test it never run.
+extern bool isIphone;
+/// The portrait layout's vertical shift; never set.
+extern int I5_Height;

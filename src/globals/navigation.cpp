@@ -2,3 +2,4 @@
 
 int runningView = 1;
 bool isMainScreen = false;
+int Phase5_Level = 1;

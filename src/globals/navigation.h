@@ -7,3 +7,5 @@
 extern int runningView;
 /// The title screen is the current screen; the settings panel shows its full column only then.
 extern bool isMainScreen;
+/// The parking puzzle being played; at launch the highest unlocked one, 1..20.
+extern int Phase5_Level;

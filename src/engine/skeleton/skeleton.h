@@ -40,6 +40,7 @@ public:
     /// What the track plays, or nothing.
     const Animation* current(int track) const { return tracks_.current(track); }
     bool isDone(int track) const { return tracks_.isDone(track); }
+    std::size_t queued(int track) const { return tracks_.queued(track); }
 
     // Slots, by index from findSlot(); -1 when there is no such slot.
     int findSlot(std::string_view name) const { return data_->findSlot(name); }

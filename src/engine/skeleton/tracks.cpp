@@ -108,6 +108,11 @@ void Tracks::applyTo(const SkeletonData& data, Pose& pose) const {
     }
 }
 
+std::size_t Tracks::queued(int index) const {
+    const Track* found = track(index);
+    return found ? found->queue.size() : 0;
+}
+
 const Animation* Tracks::current(int index) const {
     const Track* chosen = track(index);
     return chosen && chosen->entry ? chosen->entry->animation : nullptr;

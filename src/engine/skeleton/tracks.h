@@ -33,6 +33,8 @@ public:
     const Animation* current(int track) const;
     /// True when the track plays nothing, or an entry that does not loop and has reached its end.
     bool isDone(int track) const;
+    /// How many entries wait behind the one that the track plays.
+    std::size_t queued(int track) const;
 
 private:
     struct Entry {

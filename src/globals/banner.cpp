@@ -1,0 +1,3 @@
+#include "globals/banner.h"
+
+float ScalePixels = 100.0f;

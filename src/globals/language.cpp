@@ -1,0 +1,4 @@
+#include "globals/language.h"
+
+int LanguageID = 10;
+const engine::Dictionary* towerPositions = nullptr;

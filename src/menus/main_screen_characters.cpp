@@ -1,0 +1,159 @@
+// The shopkeeper's family in front of the shop: where each stands, how it idles and how it answers a tap.
+
+#include <string>
+
+#include "engine/actions/actions.h"
+#include "engine/audio/audio.h"
+#include "engine/core/random.h"
+#include "engine/scene/sprite.h"
+#include "engine/skeleton/skeleton_node.h"
+#include "menus/main_screen.h"
+
+namespace {
+
+constexpr int kTrack = 1;
+constexpr float kReactionLock = 4.0f;
+
+struct Character {
+    const char* skeleton;
+    engine::Vec2 position;
+    int z;
+    float scale;
+    const char* firstAnimation;
+    std::initializer_list<const char*> idleList;
+    const char* reaction;
+    const char* reactionSound;
+};
+
+// In the order of the screen's list: the skateboarder, the yellow cat, the shopkeeper, the mother, the baby.
+const Character kCharacters[MainScreen::kCharacterCount] = {
+    {"Sket_back",
+     {1800, 90},
+     3,
+     0.72f,
+     "Idle_EB",
+     {"Idle_EB", "Idle", "Left", "Right"},
+     "Happy",
+     "Sket bord back_happy.mp3"},
+    {"Cat_Yelow", {740, 217}, 0, 0.3f, "Idle", {"Idle_EB", "Idle", "Right", "Left"}, "Jump", "Cat Red _Jump.mp3"},
+    {"MainCharacter",
+     {536, 60},
+     0,
+     0.33f,
+     "Idle",
+     {"Idle_EB", "Idle", "Jump", "Happy", "Idle_EB", "Idle"},
+     "Tap",
+     "Dog_Tap.mp3"},
+    {"Mom_2",
+     {100, 36},
+     0,
+     0.7f,
+     "Idle",
+     {"Idle_Eb", "Idle", "Right", "Left", "Down"},
+     "Laughing",
+     "Mom2_Laughing.mp3"},
+    {"cat_baby_front",
+     {263, 166},
+     2,
+     0.5f,
+     "Idle",
+     {"Idle_EB", "Idle", "Right", "Left", "Down"},
+     "Happy_Clapping",
+     "Cat baby front_Happy_Clapping.mp3"},
+};
+
+// Who answers first where characters overlap.
+constexpr int kTapOrder[] = {3, 2, 1, 4, 5};
+
+constexpr engine::Vec2 kSkateboardStop{923, 90};
+constexpr float kRollInAt = 0.5f;
+constexpr float kRollInSeconds = 0.5f;
+constexpr float kSliderShadowAt = 2.0f;
+
+struct Prop {
+    const char* picture;
+    engine::Vec2 position;
+    int z;
+    float scaleX, scaleY;
+};
+constexpr float kTyreScale = 0.8f;
+constexpr Prop kShadows[] = {{"DropShadow.png", {113, 77}, 0, 0.3f, 0.3f},
+                             {"DropShadow.png", {541, 80}, 0, 0.3f, 0.3f},
+                             {"DropShadow.png", {741, 224}, 0, 0.2f, 0.2f}};
+constexpr Prop kTrolleyShadow{"Phase6_trollysadow.png", {303, 122}, 0, 0.8f, 0.8f};
+constexpr Prop kSliderShadow{"Slider_Shdow.png", {925, 94}, 0, 0.8f, 0.8f};
+constexpr engine::Vec2 kTyrePoints[] = {{258, 142}, {382, 135}, {241, 126}, {365, 115}};
+constexpr int kTyreZ = 1;
+constexpr int kFrontTyreZ = 4;
+constexpr Prop kCartBack{"Phase1_Baby_Cahrt_back-part.png", {281, 195}, 1, 0.8f, 0.8f};
+constexpr Prop kCartFront{"Phase1_Baby_Cahrt_front-part.png", {281, 195}, 3, 0.8f, 0.8f};
+
+engine::Sprite* addProp(engine::Node& parent, const Prop& prop) {
+    engine::Sprite* sprite = parent.add(engine::Sprite::create(prop.picture), prop.z);
+    sprite->setPosition(prop.position);
+    sprite->setScale(prop.scaleX, prop.scaleY);
+    return sprite;
+}
+
+}  // namespace
+
+void MainScreen::addCharacters() {
+    for (std::size_t i = 0; i < dropShadows_.size(); ++i) dropShadows_[i] = addProp(*this, kShadows[i]);
+    trolleyShadow_ = addProp(*this, kTrolleyShadow);
+    sliderShadow_ = addProp(*this, kSliderShadow);
+    sliderShadow_->setVisible(false);
+    sliderShadow_->run(engine::sequence(engine::wait(kSliderShadowAt), engine::show()));
+
+    auto addCharacter = [this](int number) {
+        const Character& kind = kCharacters[number - 1];
+        const std::string name = kind.skeleton;
+        engine::SkeletonNode* character = add(engine::SkeletonNode::create(name + ".json", name + ".atlas"), kind.z);
+        character->setScale(kind.scale);
+        character->setPosition(kind.position);
+        character->setAnimation(kTrack, kind.firstAnimation, false);
+        idleLists_[static_cast<std::size_t>(number - 1)].assign(kind.idleList.begin(), kind.idleList.end());
+        characters_[static_cast<std::size_t>(number - 1)] = character;
+    };
+    for (const int number : {1, 2, 3, 4}) addCharacter(number);
+    for (std::size_t i = 0; i < tyres_.size(); ++i) {
+        tyres_[i] = add(engine::Sprite::create("Phase6_trollytyre.png"), kTyreZ);
+        tyres_[i]->setPosition(kTyrePoints[i]);
+        tyres_[i]->setScale(-kTyreScale, kTyreScale);
+    }
+    // The near tyres stand in front of the cart.
+    tyres_[2]->setLocalZOrder(kFrontTyreZ);
+    tyres_[3]->setLocalZOrder(kFrontTyreZ);
+    cartBack_ = addProp(*this, kCartBack);
+    addCharacter(5);
+    cartFront_ = addProp(*this, kCartFront);
+
+    character(1)->run(engine::sequence(engine::wait(kRollInAt), engine::moveTo(kRollInSeconds, kSkateboardStop)));
+}
+
+void MainScreen::RandomAnimation() {
+    for (std::size_t i = 0; i < characters_.size(); ++i) {
+        engine::SkeletonNode* character = characters_[i];
+        if (!character) continue;
+        const engine::Skeleton& skeleton = character->skeleton();
+        if (skeleton.current(kTrack) && skeleton.queued(kTrack) > 0) continue;
+        const std::vector<std::string>& idle = idleLists_[i];
+        character->addAnimation(kTrack, idle[engine::arc4random() % idle.size()], false);
+        for (const char* next : {"Idle_EB", "Idle", "Idle"}) character->addAnimation(kTrack, next, false);
+    }
+}
+
+bool MainScreen::reactCharacter(engine::Vec2 point) {
+    for (const int number : kTapOrder) {
+        engine::SkeletonNode* tapped = character(number);
+        if (!tapped->boundingBox().contains(point) || tapped->runningActions() > 0) continue;
+        const Character& kind = kCharacters[number - 1];
+        tapped->clearTracks();
+        tapped->setToSetupPose();
+        tapped->setAnimation(kTrack, kind.reaction, false);
+        // Busy for the next four seconds: a second tap goes to whoever stands behind.
+        tapped->run(engine::wait(kReactionLock));
+        engine::Audio::current().playEffect(kind.reactionSound);
+        return true;
+    }
+    return false;
+}

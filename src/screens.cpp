@@ -1,0 +1,33 @@
+// The one table from a screen to the scene that shows it.
+
+#include <memory>
+
+#include "app/launch.h"
+#include "menus/level_screen.h"
+#include "menus/main_screen.h"
+#include "menus/splash_activity.h"
+#include "toolkit/game_scene.h"
+#include "toolkit/screen.h"
+
+namespace {
+
+/// The scene, named after its screen's class for the logs and the scripted player.
+std::unique_ptr<engine::Scene> named(std::unique_ptr<engine::Scene> scene, const char* name) {
+    if (scene) scene->setName(name);
+    return scene;
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Scene> makeScene(Screen screen) {
+    switch (screen) {
+        case Screen::splash: return named(SplashActivity::scene(), "SplashActivity");
+        case Screen::title: return named(GameScene::scene<MainScreen>(), "MainScreen");
+        case Screen::levels: return named(GameScene::scene<LevelScreen>(), "LevelScreen");
+        default: return nullptr;  // The levels' scenes join the table as they are built.
+    }
+}
+
+std::unique_ptr<engine::Scene> openingScene() {
+    return makeScene(Screen::splash);
+}
