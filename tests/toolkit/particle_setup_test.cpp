@@ -1,5 +1,7 @@
 #include "toolkit/particle_setup.h"
 
+#include <algorithm>
+
 #include "engine/particles/particle_system.h"
 #include "toolkit_stage.h"
 
@@ -52,6 +54,29 @@ TEST_F(ParticleSetupTest, TwoRequestsCloseTogetherGiveOneBurstOnTheFirstsTimeWit
     layer_->ResetParticle(false, {10, 10}, 0);  // After the burst, a new request makes a new one, next frame.
     frames(1);
     EXPECT_EQ(bursts().size(), 2u);
+}
+
+TEST_F(ParticleSetupTest, BothBurstsEndByThemselvesAndCanBePlayedAgain) {
+    struct Case {
+        bool phaseComplete;
+        float stillPlaying;
+        float over;
+    };
+    for (const Case c : {Case{false, 0.4f, 1.2f}, Case{true, 1.6f, 3.0f}}) {
+        layer_->ResetParticle(c.phaseComplete, {400, 300}, 0);
+        frames(2);
+        const int z = c.phaseComplete ? ParticleSetup::kPhaseZ : ParticleSetup::kStepZ;
+        const auto all = bursts();
+        engine::ParticleSystem& burst =
+            **std::find_if(all.begin(), all.end(), [&](auto* system) { return system->localZOrder() == z; });
+        seconds(c.stillPlaying);
+        EXPECT_GT(burst.particleCount(), 0u) << c.phaseComplete;
+        seconds(c.over - c.stillPlaying);
+        EXPECT_TRUE(burst.isFinished()) << c.phaseComplete;
+        burst.resetSystem();
+        frames(2);
+        EXPECT_GT(burst.particleCount(), 0u) << c.phaseComplete;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -100,7 +101,8 @@ constexpr Picture kPictures[] = {
     {"Common_Indication_Round.png", 120, 120},
     {"Common_ArrowIndication.png", 60, 80},
     {"FxTransitionRoundFade.png", 1024, 768},
-    {"spark.png", 16, 16},
+    {"Particle_Sparkle.png", 40, 40},
+    {"Particle_Confetti.png", 40, 40},
     {"crate.png", 100, 100},
     {"hero.png", 64, 64},
 };
@@ -135,15 +137,10 @@ protected:
         }
         std::ofstream(folder_ / "pictures.json") << index << "}";
         for (const char* sound : kSounds) std::ofstream(folder_ / sound) << "sound";
+        // The game's own particle lists.
+        const std::filesystem::path art = std::filesystem::path(__FILE__).parent_path() / "../../art/toolkit";
         for (const char* list : {"ToolCompleteParticle.plist", "PhaseCompleteParticle.plist"}) {
-            std::ofstream(folder_ / list) << R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict>
-  <key>texture</key><string>spark.png</string>
-  <key>maxParticles</key><integer>10</integer>
-  <key>duration</key><real>0.1</real>
-  <key>emissionRate</key><real>100</real>
-  <key>life</key><real>0.5</real>
-</dict></plist>)";
+            std::filesystem::copy_file(art / list, folder_ / list);
         }
         std::ofstream(folder_ / "hero.json") << kHeroJson;
         std::ofstream(folder_ / "hero.atlas") << "page hero.png\nregion hero/body 0 0 1 1\n";
