@@ -85,6 +85,9 @@ public:
     engine::Sprite* truckFront() const { return Truck_Front; }
     engine::ParticleSystem* lastSparkle() const { return Sparkle; }
     engine::Vec2 garbageHome(int i) const { return Garbage_Location[i]; }
+    /// Where the tool icons stand in the panel: the upper one of a stage and the lower one.
+    static engine::Vec2 upperIconIn();
+    static engine::Vec2 lowerIconIn();
     /// Where box 1..6 lies on the arrived truck.
     static engine::Vec2 boxHome(int i);
     float cobwebAlpha(int i) const { return Cobweb_Alpha[i]; }
@@ -133,10 +136,6 @@ private:
 
     /// What a touch end does; a new take does it first, as an end can be lost.
     void putBack();
-
-    /// Where the tool icons stand in the panel: the upper one of a stage and the lower one.
-    static engine::Vec2 upperIconIn();
-    static engine::Vec2 lowerIconIn();
 
     engine::Sprite* Background = nullptr;
     Table<engine::Sprite*, 3> Shelf{};

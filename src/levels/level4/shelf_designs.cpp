@@ -6,7 +6,7 @@ namespace {
 
 using engine::Vec2;
 
-// The upper and lower empty place of each design, as it stands at each place: kEmptyPlaces[place][design][0 upper, 1 lower].
+// The upper and lower empty place of each design as it stands at each place: [place][design][0 upper, 1 lower].
 // The third design's lower place sits a little higher at the right-hand place.
 constexpr Vec2 kEmptyPlaces[4][4][2] = {
     {},
