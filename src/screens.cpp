@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/launch.h"
+#include "levels/level4/clean_up_scene.h"
 #include "levels/level6/recycling_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
@@ -25,6 +26,7 @@ std::unique_ptr<engine::Scene> makeScene(Screen screen) {
         case Screen::splash: return named(SplashActivity::scene(), "SplashActivity");
         case Screen::title: return named(GameScene::scene<MainScreen>(), "MainScreen");
         case Screen::levels: return named(GameScene::scene<LevelScreen>(), "LevelScreen");
+        case Screen::cleanUp: return named(GameScene::scene<Phase4>(), "Phase4");
         case Screen::recycling: return named(GameScene::scene<Phase6>(), "Phase6");
         default: return nullptr;  // The levels' scenes join the table as they are built.
     }
