@@ -155,6 +155,10 @@ void headForTheYard(Player& player) {
         player.step("play from the title");
         if (title->playButton()->scale() >= 0.9f) player.tap(centreOf(*title->playButton()));
         player.wait(1);
+    } else if (player.scene()) {
+        player.step("back to the map from " + player.sceneName());
+        player.back();
+        player.wait(1.5f);
     } else {
         player.wait(0.25f);
     }
@@ -165,7 +169,11 @@ void playTheYard(Player& player) {
     bool shotMidPlay = false;
     for (float played = 0; played < kLevelTimeout; played += 0.25f) {
         Phase6* yard = currentYard(player);
-        if (!yard || sceneChangeUnderway()) {
+        if (sceneChangeUnderway()) {
+            player.wait(0.25f);
+            continue;
+        }
+        if (!yard) {
             headForTheYard(player);
             continue;
         }
