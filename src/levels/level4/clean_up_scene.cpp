@@ -67,6 +67,8 @@ constexpr float kTruckFrontX = 1259;
 constexpr float kTruckFrontY = 216;
 constexpr Vec2 kDriverInCab{176, 22};
 constexpr float kDriverScale = 0.9f;
+// The cab is drawn without a window to see through, so the driver sits in front of it, as on the town map.
+constexpr int kDriverZ = 1;
 constexpr Vec2 kCabShadowInCab{200, 118};
 constexpr Vec2 kTrailerShadowInTrailer{293, 79};
 constexpr Vec2 kSeatBackInCab{177, 189};
@@ -220,7 +222,7 @@ void Phase4::addTruck() {
     auto driver = engine::SkeletonNode::create("Driver.json", "Driver.atlas");
     driver->setPosition(kDriverInCab);
     driver->setScale(kDriverScale);
-    Truck_Driver = Truck_Front->add(std::move(driver), -1);
+    Truck_Driver = Truck_Front->add(std::move(driver), kDriverZ);
     Truck_Front_Back_Tyre = createSprite(this, "phase6_front-part-back-tyre.png", {rightEdge(1145), 93}, kTruckZ);
     scheduleOnce(&Phase4::Rendum_Scal, 0);
     Truck_Front_Tyre = createSprite(this, "phase6_front-part-front-tyre.png", {rightEdge(1345), 101}, kTruckZ);

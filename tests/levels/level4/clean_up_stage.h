@@ -115,7 +115,9 @@ protected:
     }
 
     /// Takes a tool and moves it so that its working part lies on `target`, `moves` times, a little to and fro.
+    /// The duster and the vacuum are taken where they stand once they have slid in, before the second stage opens.
     void rub(int tool, engine::Vec2 target, int moves, engine::Vec2 reach) {
+        if (tool >= 3) shop().toolIcon(tool)->setPosition(tool == 3 ? Phase4::upperIconIn() : Phase4::lowerIconIn());
         press(centre(shop().toolIcon(tool)));
         for (int i = 0; i < moves; ++i) moveTo(target - reach + engine::Vec2{i % 2 == 0 ? -4.f : 4.f, 0});
     }
