@@ -73,10 +73,17 @@ TEST_F(Map, ALevelIsChosenByItsBuildingOrNumberAndSparklesOverTheBuilding) {
             EXPECT_EQ(shown.selectedLevel(), level) << level << (byNumber ? " by number" : " by building");
             const engine::Sprite& sparkled = *shown.part(level, level == 5 ? 2 : 1);
             EXPECT_EQ(shown.tapParticle()->position(), sparkled.position()) << level;
-            // No level's scenes are in the game yet: the map stays, and takes touches again.
+            // A level whose scenes are not in the game yet leaves the map, which takes touches again; one that is
+            // opens, and a new map waits for the next tap.
             seconds(1.1f);
-            ASSERT_EQ(running<LevelScreen>(), &shown);
-            EXPECT_TRUE(inputOn());
+            if (running<LevelScreen>() == &shown) {
+                EXPECT_TRUE(inputOn());
+            } else {
+                while (sceneChangeUnderway()) frames(1);
+                ASSERT_TRUE(goTo(Screen::levels));
+                frames(1);
+                arrive();
+            }
         }
     }
     tap(*map().part(5, 2));

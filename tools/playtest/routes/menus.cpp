@@ -86,6 +86,12 @@ void settle(Player& player) {
 MainScreen& toTitle(Player& player) {
     for (int tries = 0; tries < kMostTries; ++tries) {
         settle(player);
+        if (player.scene() && !screen<LevelScreen>(player) && !screen<MainScreen>(player)) {
+            // A level that the monkey opened: every game scene's back key leads to the map.
+            waitForInput(player);
+            player.back();
+            settle(player);
+        }
         if (screen<LevelScreen>(player)) {
             waitForInput(player);
             if (isMultiLanguagePopupOpen) player.back();
