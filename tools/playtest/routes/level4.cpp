@@ -17,6 +17,7 @@
 #include "menus/main_screen.h"
 #include "player.h"
 #include "routes.h"
+#include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
 
 namespace {
@@ -79,7 +80,8 @@ Phase4& toTheShop(Player& player) {
         player.waitUntil([&] { return player.scene() != nullptr; }, kInputTimeout, "a scene");
         engine::Scene* here = player.scene();
         waitForInput(player);
-        if (player.scene() != here) continue;
+        player.wait(0.2f);  // A button the monkey let go of last may still be taking the game elsewhere.
+        if (player.scene() != here || sceneChangeUnderway()) continue;
         if (isMultiLanguagePopupOpen) {
             player.back();
         } else if (Phase4* shop = screen<Phase4>(player)) {
