@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "app/launch.h"
+#include "checkout/bag_packing_scene.h"
+#include "checkout/cash_drawer_scene.h"
+#include "checkout/till_scene.h"
 #include "levels/level4/clean_up_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
@@ -25,6 +28,9 @@ std::unique_ptr<engine::Scene> makeScene(Screen screen) {
         case Screen::splash: return named(SplashActivity::scene(), "SplashActivity");
         case Screen::title: return named(GameScene::scene<MainScreen>(), "MainScreen");
         case Screen::levels: return named(GameScene::scene<LevelScreen>(), "LevelScreen");
+        case Screen::till: return named(GameScene::scene<Laser_Print_view>(), "Laser_Print_view");
+        case Screen::cashDrawer: return named(GameScene::scene<MoneyCollection>(), "MoneyCollection");
+        case Screen::bagPacking: return named(GameScene::scene<BagPackingView>(), "BagPackingView");
         case Screen::cleanUp: return named(GameScene::scene<Phase4>(), "Phase4");
         default: return nullptr;  // The levels' scenes join the table as they are built.
     }

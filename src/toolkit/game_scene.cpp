@@ -20,6 +20,8 @@ constexpr float kPraiseLock = 1.5f;
 }  // namespace
 
 void GameScene::start(const SceneStart& how) {
+    setName(how.analyticsName);
+    if (engine::Node* holder = parent()) holder->setName(how.analyticsName);  // What the scripted player calls it.
     if (how.analyticsNode) add(std::make_unique<GoogleAnalytics>());
     GoogleAnalytics::sendScreen(std::string(kAnalyticsPrefix) + how.analyticsName);
     demoClass::OXTPromotion_ShowHomeScreenPopup(how.homeScreenPopup);

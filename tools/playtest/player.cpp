@@ -67,6 +67,12 @@ std::string Player::sceneName() const {
     return running->name().empty() ? "(unnamed scene)" : running->name();
 }
 
+std::string Player::arrivingName() const {
+    const auto* transition = dynamic_cast<const engine::Transition*>(director_.runningScene());
+    if (!transition || !transition->incoming()) return sceneName();
+    return transition->incoming()->name().empty() ? "(unnamed scene)" : transition->incoming()->name();
+}
+
 std::vector<Vec2> Player::touchablePoints() const {
     std::vector<Vec2> points;
     if (const engine::Scene* running = scene()) collectTargets(*running, points);
@@ -88,6 +94,10 @@ void Player::advance() {
     const auto start = Clock::now();
     game_.frame(kStep);
     const double logic = millisecondsSince(start);
+    // A scene is built inside the frame that asks for it, and shows (or its transition starts) in the next one.
+    if (options_.timing && builtLastFrame_) timing_.sceneBuilt(arrivingName(), buildMilliseconds_);
+    builtLastFrame_ = options_.timing && director_.hasPendingChange();
+    buildMilliseconds_ = logic;
     if (drawing_) {
         game_.draw();
         drawing_->present();  // Drawing is done only once the device has finished the frame.

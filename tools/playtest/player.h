@@ -89,9 +89,13 @@ private:
     bool fingerDown_ = false;
     const engine::Scene* lastScene_ = nullptr;
     float monkeyBudget_ = 0;
+    bool builtLastFrame_ = false;
+    double buildMilliseconds_ = 0;
 
     void frame();
     void advance();
+    /// The scene that a change brings: the one running, or the one its transition brings.
+    std::string arrivingName() const;
     void checkHealth() const;
     void onSceneChange();
     void finger(engine::TouchPhase phase, engine::Vec2 point);

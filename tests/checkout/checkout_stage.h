@@ -1,0 +1,187 @@
+#pragma once
+
+// The checkout scenes on a director that draws nothing, over the game's own baked pictures, characters and sounds,
+// with a finger that touches in the layer's coordinates.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/host_bridge.h"
+#include "app/stored_settings.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_device.h"
+#include "engine/core/random.h"
+#include "engine/host/recording_host.h"
+#include "engine/render/null_graphics.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+#include "engine/skeleton/skeleton_node.h"
+#include "engine/storage/settings_store.h"
+#include "globals/handover.h"
+#include "globals/layout.h"
+#include "globals/navigation.h"
+#include "toolkit/game_scene.h"
+
+namespace checkout_testing {
+
+constexpr float kFrame = 1.0f / 60;
+
+/// Remembers the file names it was asked to play.
+class ListeningDevice : public engine::AudioDevice {
+public:
+    std::vector<std::string> played;
+
+    std::uint32_t playEffect(const std::string& path, bool) override {
+        played.push_back(std::filesystem::path(path).filename().string());
+        return static_cast<std::uint32_t>(played.size());
+    }
+    void stopEffect(std::uint32_t) override {}
+    void stopAllEffects() override {}
+    void pauseAllEffects() override {}
+    void resumeAllEffects() override {}
+    bool isEffectPlaying(std::uint32_t) const override { return false; }
+    void setEffectsVolume(float) override {}
+    bool playMusic(const std::string&, bool) override { return true; }
+    void stopMusic() override {}
+    void pauseMusic() override {}
+    void resumeMusic() override {}
+    bool isMusicPlaying() const override { return false; }
+    void setMusicVolume(float) override {}
+
+    bool heard(const std::string& file) const { return std::find(played.begin(), played.end(), file) != played.end(); }
+};
+
+/// What the levels leave behind for each chain, with leftovers from the other chains where they would lie.
+inline void prepareHandOver(int chain) {
+    runningView = chain;
+    I5_Width = 110;
+    isIphone5 = true;
+    Phase_1_Char = 4;  // Level 1 ran before: a leftover for the cake branch.
+    const int kinds[] = {0, 3, 14, 21, 9, 6};
+    const int prices[6][4] = {{}, {0, 7, 0, 5}, {1, 2, 5, 0}, {0, 3, 9, 9}, {2, 0, 1, 0}, {0, 0, 5, 5}};
+    for (int i = 1; i <= 5; ++i) {
+        Phase_1_Rendum_number[i] = kinds[i];
+        phase1_rendom_Display_number[i][1] = prices[i][0];
+        phase1_rendom_Display_number[i][2] = prices[i][1];
+        phase1_rendom_Display_number[i][4] = prices[i][2];
+        phase1_rendom_Display_number[i][5] = prices[i][3];
+    }
+    Phase2_MainBunch = 2;
+    const int shelf[] = {0, 1, 3, 5, 7, 11, 12};
+    for (int i = 1; i <= 6; ++i) candySelected[i] = shelf[i];
+    for (int i = 1; i <= 3; ++i) {
+        cakeViewrandChar[i] = 1;  // The cake branch's boy: not level 1's mother.
+        candyViewrandChar[i] = 2;
+        ph7_paper[i] = i;
+        ph7_ribbon[i] = i + 1;
+        ph7_card[i] = i + 2;
+        ph7_bow[i] = i + 3;
+    }
+    characterselected = 0;
+}
+
+class CheckoutStage : public ::testing::Test {
+protected:
+    CheckoutStage() {
+        director_ = std::make_unique<engine::Director>(graphics_);
+        director_->files().addSearchPath(GROCERY_RESOURCES);
+        director_->files().setWritablePath(std::filesystem::temp_directory_path().string());
+        audio_ = std::make_unique<engine::Audio>(device_, director_->files());
+        demoClass::setHost(&host_);
+        useStoredSettings(&settings_);
+        engine::seedRandom(7);
+    }
+    ~CheckoutStage() override {
+        director_.reset();
+        audio_.reset();
+        demoClass::setHost(nullptr);
+        useStoredSettings(nullptr);
+    }
+
+    template <class T>
+    void enter() {
+        auto scene = GameScene::scene<T>();
+        ASSERT_TRUE(scene);
+        director_->replaceScene(std::move(scene));
+        frames(1);
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) director_->frame(kFrame);
+    }
+    void seconds(float time) { frames(static_cast<int>(time / kFrame + 0.5f)); }
+
+    engine::Node& layer() const { return *director_->runningScene()->children().front(); }
+    /// The sprites showing `file`, in the order they were added.
+    std::vector<engine::Sprite*> sprites(const std::string& file) const {
+        std::vector<engine::Sprite*> found;
+        collect(layer(), file, found);
+        return found;
+    }
+    engine::Sprite& sprite(const std::string& file) const {
+        const auto all = sprites(file);
+        EXPECT_EQ(all.size(), 1u) << file;
+        return *all.front();
+    }
+    std::vector<const engine::SkeletonNode*> characters() const {
+        std::vector<const engine::SkeletonNode*> found;
+        collectCharacters(layer(), found);
+        return found;
+    }
+    /// Where a child of the layer shows, in design points as the finger touches them.
+    engine::Vec2 onScreen(engine::Vec2 inLayer) const { return layer().toWorld(inLayer); }
+
+    void press(engine::Vec2 inLayer) {
+        director_->touch(engine::TouchPhase::began, 0, onScreen(inLayer));
+        frames(1);
+    }
+    void moveTo(engine::Vec2 inLayer) {
+        director_->touch(engine::TouchPhase::moved, 0, onScreen(inLayer));
+        frames(1);
+    }
+    void lift(engine::Vec2 inLayer) {
+        director_->touch(engine::TouchPhase::ended, 0, onScreen(inLayer));
+        frames(1);
+    }
+    /// A drag in small steps, one move a frame, as a finger gives them.
+    void slide(engine::Vec2 from, engine::Vec2 to, int steps = 20) {
+        for (int i = 1; i <= steps; ++i) moveTo(engine::mix(from, to, static_cast<float>(i) / steps));
+    }
+    /// The finger lifts while input is off, so the scene never hears of it.
+    void liftUnheard(engine::Vec2 inLayer) {
+        director_->events().setEnabled(false);
+        lift(inLayer);
+        director_->events().setEnabled(true);
+    }
+
+    engine::NullGraphics graphics_;
+    ListeningDevice device_;
+    engine::RecordingHost host_;
+    engine::SettingsStore settings_;
+    std::unique_ptr<engine::Director> director_;
+    std::unique_ptr<engine::Audio> audio_;
+
+private:
+    static void collect(const engine::Node& node, const std::string& file, std::vector<engine::Sprite*>& found) {
+        for (engine::Node* child : node.children()) {
+            if (auto* picture = dynamic_cast<engine::Sprite*>(child)) {
+                if (picture->texture() && picture->texture()->file == file) found.push_back(picture);
+            }
+            collect(*child, file, found);
+        }
+    }
+    static void collectCharacters(const engine::Node& node, std::vector<const engine::SkeletonNode*>& found) {
+        for (engine::Node* child : node.children()) {
+            if (auto* character = dynamic_cast<const engine::SkeletonNode*>(child)) found.push_back(character);
+            collectCharacters(*child, found);
+        }
+    }
+};
+
+}  // namespace checkout_testing
