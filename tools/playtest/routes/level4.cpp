@@ -11,11 +11,13 @@
 #include "engine/scene/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
+#include "globals/menus.h"
 #include "levels/level4/clean_up_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "player.h"
 #include "routes.h"
+#include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
 
 namespace {
@@ -71,20 +73,33 @@ float lengthOf(const std::vector<Vec2>& path) {
     return length;
 }
 
+/// Into the shop from the title, through the town map, from wherever the monkey left the game.
 Phase4& toTheShop(Player& player) {
-    player.step("title");
-    MainScreen& title = expect<MainScreen>(player, "MainScreen");
-    waitForInput(player);
-    player.waitUntil([&] { return title.playButton()->scale() >= 0.9f; }, 8, "the play button");
-    player.tap(centreOf(*title.playButton()));
-    player.step("the town map");
-    LevelScreen& map = expect<LevelScreen>(player, "LevelScreen");
-    waitForInput(player);
-    player.tap(centreOf(*map.number(kCleanUpLevel)));
-    player.step("the shop");
-    Phase4& shop = expect<Phase4>(player, "Phase4");
-    waitForInput(player);
-    return shop;
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        player.step("to the shop");
+        player.waitUntil([&] { return player.scene() != nullptr; }, kInputTimeout, "a scene");
+        engine::Scene* here = player.scene();
+        waitForInput(player);
+        player.wait(0.2f);  // A button the monkey let go of last may still be taking the game elsewhere.
+        if (player.scene() != here || sceneChangeUnderway()) continue;
+        if (isMultiLanguagePopupOpen) {
+            player.back();
+        } else if (Phase4* shop = screen<Phase4>(player)) {
+            return *shop;
+        } else if (LevelScreen* map = screen<LevelScreen>(player)) {
+            player.step("the town map");
+            player.tap(centreOf(*map->number(kCleanUpLevel)));
+        } else if (MainScreen* title = screen<MainScreen>(player)) {
+            player.step("title");
+            player.waitUntil([&] { return player.scene() != here || title->playButton()->scale() >= 0.9f; }, 8,
+                             "the play button");
+            if (player.scene() == here) player.tap(centreOf(*title->playButton()));
+        } else {
+            player.back();
+        }
+        player.wait(1.5f);
+    }
+    player.fail("the shop could not be reached");
 }
 
 /// The icon stands still in the panel and can be taken.
@@ -126,6 +141,7 @@ void letGoOfAPiece(Player& player, Phase4& shop, int piece) {
 
 void pickUpTheLitter(Player& player, Phase4& shop) {
     for (int piece : litterFromTheTop(shop)) {
+        if (shop.garbage(piece)->opacity() != Phase4::kOpen) continue;
         player.step("litter " + std::to_string(piece) + " into the bin");
         waitForIcon(player, shop, 1);
         dragSlowly(player, pickerPath(shop, piece, kBinOpening + Vec2{0, 200}));
@@ -148,15 +164,20 @@ void rubAll(Player& player, Phase4& shop, int tool, std::vector<Vec2> targets, V
 
 void clean(Player& player, Phase4& shop, int tool, const char* what, std::vector<Vec2> targets, Vec2 working) {
     player.step(what);
+    if (shop.toolIcon(tool)->opacity() != Phase4::kOpen || targets.empty()) return;
     waitForIcon(player, shop, tool);
     rubAll(player, shop, tool, std::move(targets), working);
     player.wait(0.2f);
     if (shop.toolIcon(tool)->opacity() != Phase4::kDone) player.fail(std::string("not done: ") + what);
 }
 
-std::vector<Vec2> homes(int count, const std::function<engine::Sprite*(int)>& sprite) {
+/// Where the targets still to clean lie: a finished one is gone from sight.
+std::vector<Vec2> stillDirty(int count, const std::function<engine::Sprite*(int)>& sprite) {
     std::vector<Vec2> places;
-    for (int i = 1; i <= count; ++i) places.push_back(sprite(i)->position());
+    for (int i = 1; i <= count; ++i) {
+        const engine::Sprite* target = sprite(i);
+        if (target->opacity() > 0 && target->scale() > 0) places.push_back(target->position());
+    }
     return places;
 }
 
@@ -164,8 +185,8 @@ void waitForBoxes(Player& player, Phase4& shop) {
     player.step("the truck");
     player.waitUntil(
         [&] {
-            return engine::Director::current().events().isEnabled() && shop.box(4)->runningActions() == 0 &&
-                   engine::distance(shop.box(4)->position(), Phase4::boxHome(4)) < 1;
+            return engine::Director::current().events().isEnabled() && shop.truckFront()->runningActions() == 0 &&
+                   engine::distance(shop.truckFront()->position(), {209, 216}) < 1;
         },
         15, "the boxes on the truck");
 }
@@ -184,27 +205,35 @@ bool passesItsOwnShelf(Phase4& shop, int box, Vec2 from, Vec2 to) {
     return false;
 }
 
-void boxToTheWrongShelf(Player& player, Phase4& shop) {
+/// A free box taken to a shelf that does not show its product flies back. A box that lies right under a spot of its
+/// own shelf is shelved as soon as it is lifted, so the first box that can reach a wrong shelf is taken.
+bool boxToTheWrongShelf(Player& player, Phase4& shop) {
     player.step("a box to a shelf that does not show its product");
-    for (int box = 4; box <= 6; ++box) {
+    for (int box = 1; box <= Phase4::kBoxes; ++box) {
+        if (shop.box(box)->opacity() != Phase4::kOpen) continue;
         for (int spot = 1; spot <= ShelfDesigns::kSpots; ++spot) {
             if (ShelfDesigns::placeOf(spot) == ShelfDesigns::placeOf(box)) continue;
             const Vec2 from = shop.box(box)->position();
             const Vec2 to{shop.shelves().spot(spot).x, shop.shelves().spot(spot).y - kBoxAbove};
             if (passesItsOwnShelf(shop, box, from, to)) continue;
+            const int shelved = shop.boxesShelved();
             player.drag(shop.toWorld(from), shop.toWorld(to), 1.0f);
             player.wait(0.5f);
-            if (shop.boxesShelved() != 0 || shop.box(box)->opacity() != Phase4::kOpen ||
+            if (shop.boxesShelved() != shelved || shop.box(box)->opacity() != Phase4::kOpen ||
                 engine::distance(shop.box(box)->position(), Phase4::boxHome(box)) > 1)
                 player.fail("the box on the wrong shelf did not fly back to the truck");
-            return;
+            return true;
         }
     }
-    player.fail("every way to a wrong shelf passes the box's own");
+    return false;
 }
 
 void shelveTheBoxes(Player& player, Phase4& shop) {
+    const bool untouched = shop.boxesShelved() == 0;
+    bool wrongMoveMade = false;
     for (int box : {4, 5, 6, 1, 2, 3}) {
+        if (!shop.box(box)->isVisible()) continue;  // Shelved already.
+        wrongMoveMade = wrongMoveMade || boxToTheWrongShelf(player, shop);
         player.step("box " + std::to_string(box) + " onto its shelf");
         const int place = ShelfDesigns::placeOf(box);
         const int spot = shop.spotRing(2 * place - 1)->opacity() == Phase4::kOpen ? 2 * place - 1 : 2 * place;
@@ -215,20 +244,27 @@ void shelveTheBoxes(Player& player, Phase4& shop) {
         if (box == 6) player.shot("mid-play");
         player.wait(0.4f);
     }
+    if (untouched && !wrongMoveMade) player.fail("no box could be taken to a wrong shelf");
 }
 
 const playtest::RouteEntry route("level4", [](Player& player) {
     Phase4& shop = toTheShop(player);
     player.shot("start");
-    letGoOfAPiece(player, shop, litterFromTheTop(shop).front());
-    pickUpTheLitter(player, shop);
-    clean(player, shop, 2, "mop the puddles", homes(Phase4::kPuddles, [&](int i) { return shop.puddle(i); }), kMopHead);
-    clean(player, shop, 3, "dust the cobwebs", homes(Phase4::kCobwebs, [&](int i) { return shop.cobweb(i); }),
+    if (shop.toolIcon(1)->opacity() == Phase4::kOpen) {
+        for (int piece : litterFromTheTop(shop)) {
+            if (shop.garbage(piece)->opacity() != Phase4::kOpen) continue;
+            letGoOfAPiece(player, shop, piece);
+            break;
+        }
+        pickUpTheLitter(player, shop);
+    }
+    clean(player, shop, 2, "mop the puddles", stillDirty(Phase4::kPuddles, [&](int i) { return shop.puddle(i); }),
+          kMopHead);
+    clean(player, shop, 3, "dust the cobwebs", stillDirty(Phase4::kCobwebs, [&](int i) { return shop.cobweb(i); }),
           kFeathers);
-    clean(player, shop, 4, "vacuum the dust", homes(Phase4::kFloorDust, [&](int i) { return shop.floorDust(i); }),
+    clean(player, shop, 4, "vacuum the dust", stillDirty(Phase4::kFloorDust, [&](int i) { return shop.floorDust(i); }),
           kNozzle);
     waitForBoxes(player, shop);
-    boxToTheWrongShelf(player, shop);
     shelveTheBoxes(player, shop);
 
     player.step("the next-level button");
