@@ -60,6 +60,9 @@ constexpr float kMotherShadowScale = 0.85f;
 
 constexpr const char* kMothers[] = {"Mom_1", "Mom_2", "Mom_3"};
 
+// The cab is drawn without a window to see through, so the driver sits in front of it, as in the shop's delivery.
+constexpr int kDriverZ = 1;
+
 constexpr Vec2 kRingPlaces[] = {{}, {172, 704}, {522, 710}, {849, 704}};
 
 }  // namespace
@@ -130,7 +133,7 @@ void Phase6::addMother() {
 void Phase6::addTruck() {
     truckCab = createSprite(this, "phase6_front-part.png", {1265, 272}, 2);
     auto seated = engine::SkeletonNode::create("Driver.json", "Driver.atlas");
-    driver = truckCab->add(std::move(seated), -1);
+    driver = truckCab->add(std::move(seated), kDriverZ);
     driver->setPosition({170, 24});
     driver->setScale(0.92f);
     driver->addAnimation(1, "Idle", false);
