@@ -48,7 +48,6 @@ constexpr int kEndlessSlides = 100000000;
 constexpr Vec2 kSparkles[] = {{}, {177, 433}, {512, 424}, {854, 439}};
 constexpr float kSparkleDelay = 1.0f;
 
-constexpr float kPulse = 0.5f;
 constexpr float kPulseLow = 0.9f;
 
 constexpr float kProductHintAgain = 5;

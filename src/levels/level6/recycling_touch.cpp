@@ -55,7 +55,7 @@ float productLift() {
 bool Phase6::onTouchBegan(const engine::Touch& touch) {
     touchPoint = GameScene::touchPoint(touch);
     // An end can be lost: whatever is still held goes home before anything new is picked.
-    if (selectedItem != recycling::kNothingHeld && selectedItem != 0) letGo();
+    letGo();
 
     blueMachineTouch = blueMachine->toLocal(touch.location);
     orangeMachineTouch = orangeMachine->toLocal(touch.location);
