@@ -23,24 +23,26 @@ constexpr Vec2 kDrawerShut{510, 543}, kDrawerOpen{510, 255};
 constexpr int kCounterBackZ = 1, kDrawerZ = 2, kCounterTopZ = 3, kLayersZ = 199;
 constexpr float kDrawerWaits = 0.5f, kDrawerSlides = 0.3f;
 
-// The money already in the drawer, in the drawer's points. The kinds are added in this order, so that the notes
-// of one compartment lie on each other as a fanned stack.
+// The money already in the drawer, by kind, in the drawer's points: five of each coin 1 and 4, four of 2 and 3, and
+// three of each note, fanned.
 constexpr int kDrawerMoneyZ = 2;
 struct Stack {
-    int kind;
     std::array<Vec2, 5> places;
     int count;
 };
-constexpr Stack kDrawerMoney[] = {
-    {1, {{{124, 308}, {208, 310}, {158, 356}, {160, 311}, {211, 355}}}, 5},
-    {4, {{{696, 329}, {656, 356}, {723, 362}, {666, 311}, {742, 314}}}, 5},
-    {2, {{{318, 308}, {318, 344}, {373, 341}, {373, 305}}}, 4},
-    {3, {{{491, 341}, {551, 308}, {489, 308}, {540, 347}}}, 4},
-    {5, {{{167, 197}, {164, 203}, {159, 209}}}, 3},
-    {6, {{{349, 197}, {346, 203}, {342, 209}}}, 3},
-    {7, {{{521, 192}, {518, 199}, {515, 207}}}, 3},
-    {8, {{{711, 195}, {705, 201}, {696, 208}}}, 3},
+constexpr Stack kDrawerMoney[checkout::kMoneyKinds + 1] = {
+    {},
+    {{{{124, 308}, {208, 310}, {158, 356}, {160, 311}, {211, 355}}}, 5},
+    {{{{318, 308}, {318, 344}, {373, 341}, {373, 305}}}, 4},
+    {{{{491, 341}, {551, 308}, {489, 308}, {540, 347}}}, 4},
+    {{{{696, 329}, {656, 356}, {723, 362}, {666, 311}, {742, 314}}}, 5},
+    {{{{167, 197}, {164, 203}, {159, 209}}}, 3},
+    {{{{349, 197}, {346, 203}, {342, 209}}}, 3},
+    {{{{521, 192}, {518, 199}, {515, 207}}}, 3},
+    {{{{711, 195}, {705, 201}, {696, 208}}}, 3},
 };
+// They are laid in turns, a piece of each kind of a turn at a time, so each stack lies in the order drawn.
+constexpr std::array<int, 4> kFillTurns[] = {{1, 4}, {2, 3}, {5, 6, 7, 8}};
 
 // The customer's money drops onto the counter as the drawer opens.
 constexpr float kDropHeight = 400;
@@ -79,14 +81,13 @@ void MoneyCollection::addCounter() {
 }
 
 void MoneyCollection::fillDrawer() {
-    // Pairs of coins 1 and 4, then pairs of 2 and 3, then the four notes side by side.
-    auto put = [this](const Stack& stack, int i) {
-        createSprite(drawer_, checkout::moneyPicture(stack.kind), stack.places[i], kDrawerMoneyZ);
-    };
-    for (int i = 0; i < 5; ++i) put(kDrawerMoney[0], i), put(kDrawerMoney[1], i);
-    for (int i = 0; i < 4; ++i) put(kDrawerMoney[2], i), put(kDrawerMoney[3], i);
-    for (int i = 0; i < 3; ++i) {
-        for (int s = 4; s < 8; ++s) put(kDrawerMoney[s], i);
+    for (const auto& turn : kFillTurns) {
+        for (int i = 0; i < kDrawerMoney[turn[0]].count; ++i) {
+            for (int kind : turn) {
+                if (kind != 0)
+                    createSprite(drawer_, checkout::moneyPicture(kind), kDrawerMoney[kind].places[i], kDrawerMoneyZ);
+            }
+        }
     }
 }
 

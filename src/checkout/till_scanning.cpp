@@ -18,13 +18,11 @@ namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kScanPlace{113, 257};
 constexpr Vec2 kScanSpot{416, 449};  // The ring shows where to hold the thing; the burst goes off there.
 constexpr float kRingDelay = 0.2f;
-constexpr float kFingerSide = 10;  // The finger's patch that must touch the scanner for the marker to follow.
-constexpr Vec2 kParked{100000, 100000};
+constexpr float kFingerSide = 10;        // The finger's patch that must touch the scanner for the marker to follow.
+constexpr Vec2 kParked{100000, 100000};  // The marker waits far away while the finger is off the scanner.
 constexpr int kHeldZ = 100;
-constexpr float kGiftBoxScale = 0.5f;
 
 constexpr float kPulseScale = 0.9f, kPulseHalf = 0.2f;
 constexpr float kScanHold = 0.7f;

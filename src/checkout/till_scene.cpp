@@ -1,7 +1,5 @@
 #include "checkout/till_scene.h"
 
-#include <cstdio>
-
 #include "checkout/goods.h"
 #include "checkout/price.h"
 #include "engine/actions/actions.h"
@@ -30,8 +28,7 @@ constexpr Vec2 kTill{588, 330};
 constexpr Vec2 kLaser{421, 493};  // The beam hangs from the scanner's head: this is its top right corner.
 constexpr Vec2 kScanZone{300, 386};
 constexpr float kScanZoneScale = 3;
-constexpr Vec2 kParked{100000, 100000};
-constexpr int kBackZ = 2, kFrontZ = 3, kCustomerZ = 1, kHiddenZ = -1, kLayersZ = 99;
+constexpr int kBackZ = 2, kFrontZ = 3, kHiddenZ = -1, kLayersZ = 99;
 
 // The till's display: d1 d2 . d4 d5.
 constexpr const char* kDisplayFont = "Arial Rounded MT Bold";
@@ -41,9 +38,7 @@ constexpr int kDisplayZ = 7;
 
 // The goods.
 constexpr Vec2 kOffStageLeft{-530, 257};
-constexpr Vec2 kScanPlace{113, 257};
 constexpr int kGoodsZ = 7;
-constexpr float kGiftBoxScale = 0.5f;
 constexpr Vec2 kRibbon{206, 168}, kCard{337, 88}, kBow{218, 248};
 constexpr int kGiftPartZ = 3;
 constexpr Vec2 kTag{97, 75};
@@ -85,6 +80,7 @@ bool Laser_Print_view::init() {
 
     addCounter();
     addCustomer();
+    addScanZone();
     addDisplay();
     addGoods();
     scheduleOnce(&Laser_Print_view::Bag_Animation, kFirstArrival);
@@ -99,13 +95,17 @@ void Laser_Print_view::addCounter() {
     createSprite(this, "Scan_view_machine-ipad.png", kTill, kFrontZ);
 }
 
-void Laser_Print_view::addDisplay() {
+void Laser_Print_view::addScanZone() {
     laser_ = createSprite(this, "scanner-laser.png", kLaser, kFrontZ);
     laser_->setAnchor({1, 1});
     laser_->setVisible(false);
     scanZone_ = createSprite(this, "Dummy_image.png", kScanZone, kHiddenZ);
     scanZone_->setScale(kScanZoneScale);
-    scanMarker_ = createSprite(this, "Dummy_image.png", kParked, kHiddenZ);
+    scanMarker_ = createSprite(this, "Dummy_image.png", {}, kHiddenZ);
+    parkScanMarker();
+}
+
+void Laser_Print_view::addDisplay() {
     for (int i = 1; i <= 5; ++i) {
         auto label = engine::Label::create(i == 3 ? "." : "0", kDisplayFont, kDisplaySize);
         label->setPosition(kDisplay[i]);

@@ -8,6 +8,7 @@
 
 #include "checkout/hand_over.h"
 #include "checkout/shopper.h"
+#include "engine/core/geometry.h"
 #include "toolkit/game_scene.h"
 
 namespace engine {
@@ -26,6 +27,10 @@ extern ParticleSetup* laserpar;
 class Laser_Print_view : public GameScene {
 public:
     static constexpr int kMostItems = 6;
+    /// Where each thing comes to rest on the belt, and goes back to when let go.
+    static constexpr engine::Vec2 kScanPlace{113, 257};
+    /// The gift boxes are shown at half size.
+    static constexpr float kGiftBoxScale = 0.5f;
 
     bool init() override;
 
@@ -55,6 +60,7 @@ protected:
 private:
     void addCounter();
     void addCustomer();
+    void addScanZone();
     void addDisplay();
     void addGoods();
     void priceTag(int item);

@@ -96,10 +96,10 @@ bool LevelScreen::init() {
     audio.stopAllEffects();
     if (music == 1) audio.playBackgroundMusic(kMapMusic, true);
 
-    background_ = addBackground("LevelScreen_bg.png");
+    addBackground("LevelScreen_bg.png");
     addTrees();
     addBuildings(1, 5);
-    hydrant_ = createSprite(this, "LevelScreen_Hydrent.png", kHydrantPoint.x, kHydrantPoint.y, 0);
+    createSprite(this, "LevelScreen_Hydrent.png", kHydrantPoint.x, kHydrantPoint.y, 0);
     addBuildings(6, 8);
     addNumbers();
     addCornerButtons();
@@ -115,14 +115,15 @@ bool LevelScreen::init() {
 }
 
 void LevelScreen::addTrees() {
-    for (std::size_t i = 0; i < trees_.size(); ++i) {
+    engine::Sprite* behindTheBuildings = nullptr;
+    for (std::size_t i = 0; i < std::size(kTreePoints); ++i) {
         engine::Sprite* tree = createSprite(this, "LevelScreen_Tree.png", kTreePoints[i], kTreeZ);
         tree->setAnchor(kPlantedAnchor);
         sway(*tree);
-        trees_[i] = tree;
+        if (i + 1 == kTreeBehindBuildings) behindTheBuildings = tree;
     }
-    // One tree stands behind every building.
-    trees_[kTreeBehindBuildings - 1]->setLocalZOrder(0);
+    // Once all stand, one tree moves behind every building.
+    behindTheBuildings->setLocalZOrder(0);
 }
 
 void LevelScreen::addBuildings(int firstLevel, int lastLevel) {
@@ -159,12 +160,12 @@ void LevelScreen::addDriver() {
     driver_->setPosition(kDriverPoint);
     auto front = engine::Sprite::create("phase6_front-part.png");
     front->setPosition({driver_->contentSize().width / 2, driver_->contentSize().height + kFrontPartAboveDriver});
-    frontPart_ = driver_->add(std::move(front), kBehindParent);
+    engine::Sprite* frontPart = driver_->add(std::move(front), kBehindParent);
     driver_->setAnimation(1, "Idle", false);
     driverAnimations_ = {"Happy_EB", "Happy", "Idle_EB", "Idle"};
     auto shadow = engine::Sprite::create("phase6_front-part-sadow.png");
     shadow->setPosition(kFrontShadowPoint);
-    frontPartShadow_ = frontPart_->add(std::move(shadow), kBehindParent);
+    frontPart->add(std::move(shadow), kBehindParent);
 }
 
 void LevelScreen::RandomAnimation() {

@@ -64,13 +64,8 @@ private:
     engine::ParticleSystem* tapParticle_ = nullptr;
     std::array<engine::Sprite*, kLevels> numbers_{};
     std::array<std::array<engine::Sprite*, kMostParts>, kLevels> parts_{};
-    std::array<engine::Sprite*, 8> trees_{};
-    engine::Sprite* frontPartShadow_ = nullptr;
     engine::Sprite* backButton_ = nullptr;
     engine::Sprite* languageButton_ = nullptr;
-    engine::Sprite* hydrant_ = nullptr;
-    engine::Sprite* frontPart_ = nullptr;
     int selectedLevel_ = 0;
-    engine::Sprite* background_ = nullptr;
     engine::Vec2 touchLocation_;
 };

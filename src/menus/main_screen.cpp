@@ -33,7 +33,6 @@ constexpr engine::Vec2 kTitleBackgroundWaiting{535, 1500};
 
 // Timings of a visit, in seconds after the build.
 constexpr float kInputLock = 5.2f;
-constexpr float kBackKeyUnlock = 1.0f;
 constexpr float kJingleAt = 2.0f;
 constexpr float kJingleSeconds = 2.5f;
 constexpr float kChairDropsAt = 0.5f;
@@ -44,7 +43,6 @@ constexpr float kCloudEvery = 5.0f;
 constexpr float kLaterVisitShowMore = 1.0f;
 constexpr float kMusicAt = 1.0f;
 constexpr float kVocalAt = 1.0f;
-constexpr float kNavigationAfterPlay = 0.5f;
 
 constexpr const char* kJingle = "Pebble Plaza Grocery House.mp3";
 constexpr const char* kTitleMusic = "main screen.mp3";
@@ -100,16 +98,14 @@ void MainScreen::addStreet() {
     sky_ = add(engine::Sprite::create("MainScreen_Sky.png"), kSkyZ);
     sky_->setAnchor({0, 0});
     sky_->setPosition(streetCorner);
-    home_ = add(engine::Sprite::create("MainScreen_Home_1.png"));
-    home_->setPosition(kHomePoint);
+    add(engine::Sprite::create("MainScreen_Home_1.png"))->setPosition(kHomePoint);
     playButton_ = add(engine::Sprite::create("MainScreen_play.png"), kButtonZ);
     playButton_->setPosition(kPlayPoint);
     playButton_->setScale(0);
-    chair_ = add(engine::Sprite::create("MainScreen_Chair.png"));
-    chair_->setPosition(kChairStart);
-    chair_->run(engine::sequence(engine::wait(kChairDropsAt), engine::moveTo(kChairDropSeconds, kChairSeat)));
-    tree_ = add(engine::Sprite::create("MainScreen_tree.png"));
-    tree_->setPosition(kTreePoint);
+    engine::Sprite* chair = add(engine::Sprite::create("MainScreen_Chair.png"));
+    chair->setPosition(kChairStart);
+    chair->run(engine::sequence(engine::wait(kChairDropsAt), engine::moveTo(kChairDropSeconds, kChairSeat)));
+    add(engine::Sprite::create("MainScreen_tree.png"))->setPosition(kTreePoint);
     languageButton_ = add(engine::Sprite::create("Level_Multi.png"), kButtonZ);
     languageButton_->setPosition({kLanguageButtonX - static_cast<float>(I5_Width), kLanguageButtonY});
     buttonPulse(*languageButton_);

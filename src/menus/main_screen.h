@@ -62,23 +62,14 @@ private:
 
     engine::Sprite* sky_ = nullptr;
     engine::Sprite* background_ = nullptr;
-    engine::Sprite* home_ = nullptr;
     engine::Vec2 touchLocation_;
     engine::Sprite* playButton_ = nullptr;
-    engine::Sprite* chair_ = nullptr;
-    engine::Sprite* tree_ = nullptr;
     engine::Sprite* languageButton_ = nullptr;
     engine::Sprite* titleBack_ = nullptr;
     engine::Sprite* titleBackground_ = nullptr;
     std::array<engine::Sprite*, 7> titlePieces_{};
     std::array<engine::SkeletonNode*, kCharacterCount> characters_{};
     std::array<std::vector<std::string>, kCharacterCount> idleLists_;
-    engine::Sprite* cartBack_ = nullptr;
-    engine::Sprite* cartFront_ = nullptr;
-    std::array<engine::Sprite*, 4> tyres_{};
-    std::array<engine::Sprite*, 3> dropShadows_{};
-    engine::Sprite* trolleyShadow_ = nullptr;
-    engine::Sprite* sliderShadow_ = nullptr;
     engine::Layer* titleLayer_ = nullptr;
     bool touchOff_ = false;
 };

@@ -98,11 +98,11 @@ engine::Sprite* addProp(engine::Node& parent, const Prop& prop) {
 }  // namespace
 
 void MainScreen::addCharacters() {
-    for (std::size_t i = 0; i < dropShadows_.size(); ++i) dropShadows_[i] = addProp(*this, kShadows[i]);
-    trolleyShadow_ = addProp(*this, kTrolleyShadow);
-    sliderShadow_ = addProp(*this, kSliderShadow);
-    sliderShadow_->setVisible(false);
-    sliderShadow_->run(engine::sequence(engine::wait(kSliderShadowAt), engine::show()));
+    for (const Prop& shadow : kShadows) addProp(*this, shadow);
+    addProp(*this, kTrolleyShadow);
+    engine::Sprite* sliderShadow = addProp(*this, kSliderShadow);
+    sliderShadow->setVisible(false);
+    sliderShadow->run(engine::sequence(engine::wait(kSliderShadowAt), engine::show()));
 
     auto addCharacter = [this](int number) {
         const Character& kind = kCharacters[number - 1];
@@ -115,17 +115,16 @@ void MainScreen::addCharacters() {
         characters_[static_cast<std::size_t>(number - 1)] = character;
     };
     for (const int number : {1, 2, 3, 4}) addCharacter(number);
-    for (std::size_t i = 0; i < tyres_.size(); ++i) {
-        tyres_[i] = add(engine::Sprite::create("Phase6_trollytyre.png"), kTyreZ);
-        tyres_[i]->setPosition(kTyrePoints[i]);
-        tyres_[i]->setScale(-kTyreScale, kTyreScale);
+    for (std::size_t i = 0; i < std::size(kTyrePoints); ++i) {
+        engine::Sprite* tyre = add(engine::Sprite::create("Phase6_trollytyre.png"), kTyreZ);
+        tyre->setPosition(kTyrePoints[i]);
+        tyre->setScale(-kTyreScale, kTyreScale);
+        // The near tyres stand in front of the cart.
+        if (i >= 2) tyre->setLocalZOrder(kFrontTyreZ);
     }
-    // The near tyres stand in front of the cart.
-    tyres_[2]->setLocalZOrder(kFrontTyreZ);
-    tyres_[3]->setLocalZOrder(kFrontTyreZ);
-    cartBack_ = addProp(*this, kCartBack);
+    addProp(*this, kCartBack);
     addCharacter(5);
-    cartFront_ = addProp(*this, kCartFront);
+    addProp(*this, kCartFront);
 
     character(1)->run(engine::sequence(engine::wait(kRollInAt), engine::moveTo(kRollInSeconds, kSkateboardStop)));
 }

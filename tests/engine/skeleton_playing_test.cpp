@@ -123,8 +123,10 @@ TEST(SkeletonTracks, QueuedEntriesHandOverOnTheBeat) {
     skeleton.addAnimation(kTrack, "Grow", false);
     skeleton.update(0.7f);
     EXPECT_STREQ(playing(skeleton), "Nod");
+    EXPECT_EQ(skeleton.queued(kTrack), 1u);
     skeleton.update(0.5f);  // One cycle of Nod ends at 1.0 s: Grow has played 0.2 s.
     EXPECT_STREQ(playing(skeleton), "Grow");
+    EXPECT_EQ(skeleton.queued(kTrack), 0u);
     EXPECT_NEAR(bone(skeleton, "arm").scaleX, 1.4f, 1e-4);
     EXPECT_FALSE(skeleton.isDone(kTrack));
     skeleton.update(5);
@@ -132,12 +134,15 @@ TEST(SkeletonTracks, QueuedEntriesHandOverOnTheBeat) {
     EXPECT_EQ(bone(skeleton, "arm").scaleX, 3);  // A finished track holds its pose.
 
     skeleton.addAnimation(kTrack, "Nod", false);  // On a finished track: at once.
+    EXPECT_EQ(skeleton.queued(kTrack), 0u);
     skeleton.update(0.25f);
     EXPECT_STREQ(playing(skeleton), "Nod");
     EXPECT_NEAR(bone(skeleton, "head").rotation, 22.5f, 1e-3);
 
     skeleton.addAnimation(3, "Wave", false);  // On an empty track: at once.
     EXPECT_STREQ(playing(skeleton, 3), "Wave");
+    EXPECT_EQ(skeleton.queued(3), 0u);
+    EXPECT_EQ(skeleton.queued(7), 0u);
 }
 
 TEST(SkeletonTracks, DelaySetAndUnknownNames) {

@@ -349,9 +349,8 @@ bool playTill(Player& player, int chain, std::string& customer) {
         const Vec2 ring = laserhint->toWorld(laserhint->ring()->position());
         if (engine::distance(ring, till->toWorld({416, 449})) > 1) player.fail("no ring shows where to scan");
         finger.slide(hint->to, 1.0f);
-        finger.hold(0.6f);
         if (scanned == 1) player.shot("scanning " + std::to_string(chain));
-        finger.hold(0.3f);
+        finger.hold(0.9f);
         if (good->opacity() == 255) player.fail("a thing held where the hand ends was not scanned");
         const std::string shown = display(*till);
         if (chain == 1 && shown != priceOfBag(item))
@@ -467,8 +466,11 @@ bool playBagPacking(Player& player, int chain, const std::string& customer) {
     if (!packing) return false;
     if (customerOf(*packing) != customer)
         player.fail("bag packing shows " + customerOf(*packing) + ", the till showed " + customer);
-    for (const std::string& good : expectedGoods(chain)) {
-        if (onLayer(*packing, good).empty()) player.fail("bag packing has no " + good);
+    const auto goods = expectedGoods(chain);
+    for (const std::string& good : goods) {
+        std::vector<engine::Sprite*> found;  // On the table, or in the bag already.
+        collect(*packing, good, found);
+        if (found.empty()) player.fail("bag packing has no " + good);
     }
     const engine::Sprite& bag = bagOf(*packing);
     bool wrongMoveMade = false;
@@ -482,11 +484,18 @@ bool playBagPacking(Player& player, int chain, const std::string& customer) {
             wrongMoveMade = true;
             continue;
         }
+        engine::Sprite* thing = nullptr;
+        for (const std::string& good : goods) {  // The first thing in the customer's order is the one picked.
+            for (engine::Sprite* sprite : onLayer(*packing, good)) {
+                if (!thing && sprite->opacity() == 255 && sprite->boundingBox().contains(packing->toLocal(hint->from)))
+                    thing = sprite;
+            }
+        }
+        if (!thing) player.fail("the hand does not start on a thing on the table");
         Finger finger(player);
         finger.down(hint->from);
         finger.slide(hint->to, 1.0f);
-        // A small gift box hangs too high at the hand's end: the child pushes on into the ring on the bag.
-        finger.slide(hint->to - Vec2{0, 45}, 0.3f);
+        if (thing->opacity() == 255) player.fail("a thing carried where the hand ends did not go into the bag");
         player.shot("packing");
         finger.up();
         player.wait(0.6f);

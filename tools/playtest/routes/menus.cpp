@@ -10,6 +10,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
+#include "engine/scene/transition.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/storage/settings_store.h"
 #include "globals/language.h"
@@ -19,7 +20,6 @@
 #include "menus/main_screen.h"
 #include "player.h"
 #include "routes.h"
-#include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
 
 namespace {
@@ -30,6 +30,8 @@ using playtest::Player;
 constexpr int kFrenchCard = 1;
 constexpr int kFrench = 19;
 constexpr float kInputTimeout = 8;
+// Random play takes a round in each scene that it comes to, until its time is up: this many tries outlast it.
+constexpr int kMostTries = 25;
 
 template <class Layer>
 Layer* screen(Player& player) {
@@ -41,19 +43,14 @@ Layer* screen(Player& player) {
     return nullptr;
 }
 
-template <class Layer>
-Layer& expect(Player& player, const char* name) {
-    player.waitForScene(name);
-    Layer* layer = screen<Layer>(player);
-    if (!layer) player.fail(std::string("the scene ") + name + " has no screen of its kind");
-    return *layer;
-}
-
 /// The middle of what the child sees of a node: its box in its parent, carried into the window.
 Vec2 centreOf(const engine::Node& node) {
     const engine::Rect box = node.boundingBox();
     return node.parent() ? node.parent()->toWorld(box.centre()) : box.centre();
 }
+
+// Game scenes listen to the back key from 1 s after they are built.
+constexpr float kBackKeyWait = 1.5f;
 
 void waitForInput(Player& player) {
     player.waitUntil([&] { return engine::Director::current().events().isEnabled() && player.scene(); }, kInputTimeout,
@@ -76,21 +73,45 @@ Vec2 emptyStreet(Player& player, MainScreen& title) {
     player.fail("the title screen has no empty ground to tap");
 }
 
+/// Plays on until a scene has stood still for long enough that nothing it had asked for is still on its way.
+void settle(Player& player) {
+    constexpr float kStill = 2.5f;  // A chosen level waits 1 s, then its iris takes 1 s.
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        player.waitUntil([&] { return player.scene() != nullptr; }, kInputTimeout, "a scene");
+        const engine::Scene* before = player.scene();
+        player.wait(kStill);
+        if (player.scene() == before) return;
+    }
+    player.fail("the screens kept changing by themselves");
+}
+
 /// Gets back to a title screen that takes touches, from wherever the monkey left the game.
 MainScreen& toTitle(Player& player) {
-    player.waitUntil([&] { return player.scene() != nullptr; }, kInputTimeout, "a scene");
-    if (screen<LevelScreen>(player)) {
-        waitForInput(player);
-        if (isMultiLanguagePopupOpen) player.back();
-        player.back();
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        settle(player);
+        if (!screen<LevelScreen>(player) && !screen<MainScreen>(player)) {
+            // A level that the monkey opened: its back key leads to the level screen.
+            player.wait(kBackKeyWait);
+            player.back();
+            settle(player);
+        }
+        if (screen<LevelScreen>(player)) {
+            waitForInput(player);
+            if (isMultiLanguagePopupOpen) player.back();
+            player.back();
+            settle(player);
+        }
+        if (MainScreen* title = screen<MainScreen>(player)) {
+            waitForInput(player);
+            if (!isMultiLanguagePopupOpen) return *title;
+            player.back();
+            waitForInput(player);
+            if (screen<MainScreen>(player) == title) return *title;
+        }
     }
-    MainScreen& title = expect<MainScreen>(player, "MainScreen");
-    waitForInput(player);
-    if (isMultiLanguagePopupOpen) {
-        player.back();
-        waitForInput(player);
-    }
-    return title;
+    player.fail("cannot get back to the title screen from " + player.sceneName() +
+                (isMultiLanguagePopupOpen ? " with its language popup open" : "") +
+                (engine::Director::current().events().isEnabled() ? "" : ", input off"));
 }
 
 void tapTheFamily(Player& player, MainScreen& title) {
@@ -120,6 +141,7 @@ void tapTheFamily(Player& player, MainScreen& title) {
         if (cat.runningActions() == 0) player.fail("character " + std::to_string(n) + " did not answer its tap");
         player.wait(0.5f);
     }
+    player.shot("the family answering");
 }
 
 void openAndCloseTheColumn(Player& player, MainScreen& title) {
@@ -148,33 +170,6 @@ void share(Player& player, MainScreen& title) {
     player.wait(2.2f);
 }
 
-void pickFrench(Player& player, MainScreen& title) {
-    player.step("open the language popup and close it");
-    player.tap(centreOf(*title.languageButton()));
-    player.wait(0.5f);
-    auto* popup = dynamic_cast<LanguageSelection*>(title.childByTag(MainScreen::kPopupTag));
-    if (!popup || !isMultiLanguagePopupOpen) player.fail("the language button opened no popup");
-    player.shot("language popup");
-    player.tap(centreOf(*popup->closeButton()));
-    player.wait(0.2f);
-    if (title.childByTag(MainScreen::kPopupTag) || isMultiLanguagePopupOpen) player.fail("the popup did not close");
-
-    player.step("pick French in the language popup");
-    player.tap(centreOf(*title.languageButton()));
-    player.wait(0.5f);
-    popup = dynamic_cast<LanguageSelection*>(title.childByTag(MainScreen::kPopupTag));
-    if (!popup) player.fail("the language button opened no popup");
-    player.tap(centreOf(*popup->card(kFrenchCard)));
-    MainScreen& french = expect<MainScreen>(player, "MainScreen");
-    if (&french == &title) player.fail("the title was not built again");
-    engine::SettingsStore& settings = storedSettings();
-    if (!settings.getBool("IsLocalAppLanguage") || settings.getInt("MyMultiLanguageID") != kFrench)
-        player.fail("the choice of French was not stored");
-    if (LanguageID != kFrench || french.hasCompositeTitle()) player.fail("the title does not show French");
-    player.wait(3);
-    player.shot("title in French");
-}
-
 /// The play button grows in with the title; the child taps it once it is there.
 void tapPlay(Player& player, MainScreen& title) {
     waitForInput(player);
@@ -182,64 +177,121 @@ void tapPlay(Player& player, MainScreen& title) {
     player.tap(centreOf(*title.playButton()));
 }
 
-void visitTheMap(Player& player, MainScreen& title) {
+/// The iris that the last move started leads to the scene `name`. Checked while the iris runs, before anyone
+/// plays in the new scene.
+void expectIrisTo(Player& player, const std::string& name) {
+    engine::Transition* iris = nullptr;
+    player.waitUntil(
+        [&] { return (iris = dynamic_cast<engine::Transition*>(engine::Director::current().runningScene())); }, 3,
+        "the iris to " + name);
+    if (!iris->incoming() || iris->incoming()->name() != name)
+        player.fail("the iris leads to " + (iris->incoming() ? iris->incoming()->name() : "nothing") + ", not " + name);
+}
+
+/// The town map, taking touches, from wherever the game is.
+LevelScreen& toMap(Player& player) {
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        settle(player);
+        if (LevelScreen* map = screen<LevelScreen>(player); map && !isMultiLanguagePopupOpen) {
+            waitForInput(player);
+            return *map;
+        }
+        tapPlay(player, toTitle(player));
+    }
+    player.fail("cannot get to the town map");
+}
+
+void pickFrench(Player& player) {
+    // Someone else may play in the new title before the route looks: the choice is made again until it shows.
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        MainScreen& title = toTitle(player);
+        player.step("open the language popup");
+        player.tap(centreOf(*title.languageButton()));
+        player.wait(0.5f);
+        auto* popup = dynamic_cast<LanguageSelection*>(title.childByTag(MainScreen::kPopupTag));
+        if (!popup || !isMultiLanguagePopupOpen) player.fail("the language button opened no popup");
+        player.shot("language popup");
+        if (tries == 0) {
+            player.step("close the language popup");
+            player.tap(centreOf(*popup->closeButton()));
+            player.wait(0.2f);
+            if (title.childByTag(MainScreen::kPopupTag) || isMultiLanguagePopupOpen)
+                player.fail("the popup did not close");
+            player.tap(centreOf(*title.languageButton()));
+            player.wait(0.5f);
+            popup = dynamic_cast<LanguageSelection*>(title.childByTag(MainScreen::kPopupTag));
+            if (!popup) player.fail("the language button opened no popup again");
+        }
+
+        player.step("pick French");
+        title.setName("before the choice");
+        player.tap(centreOf(*popup->card(kFrenchCard)));
+        settle(player);
+        MainScreen* french = screen<MainScreen>(player);
+        engine::SettingsStore& settings = storedSettings();
+        if (french && french->name() != "before the choice" && settings.getBool("IsLocalAppLanguage") &&
+            settings.getInt("MyMultiLanguageID") == kFrench && LanguageID == kFrench && !french->hasCompositeTitle()) {
+            player.wait(3);
+            player.shot("title in French");
+            return;
+        }
+    }
+    player.fail("the title does not show the stored choice of French");
+}
+
+void visitTheMap(Player& player) {
     player.step("play");
-    tapPlay(player, title);
-    LevelScreen& map = expect<LevelScreen>(player, "LevelScreen");
-    waitForInput(player);
+    tapPlay(player, toTitle(player));
+    expectIrisTo(player, "LevelScreen");
+    LevelScreen* map = &toMap(player);
 
     player.step("tap the empty road on the map");
+    const int chosenBefore = map->selectedLevel();
     player.tap({20, 20});
     player.wait(1.5f);
-    if (!screen<LevelScreen>(player) || map.selectedLevel() != 0) player.fail("a tap on the road chose something");
+    if (screen<LevelScreen>(player) != map || map->selectedLevel() != chosenBefore)
+        player.fail("a tap on the road chose something");
 
     player.step("make the driver laugh");
-    player.tap(centreOf(*map.driver()));
-    if (map.driver()->runningActions() == 0) player.fail("the driver did not laugh");
+    if (map->driver()->runningActions() > 0) player.wait(4.1f);
+    player.tap(centreOf(*map->driver()));
+    if (map->driver()->runningActions() == 0) player.fail("the driver did not laugh");
 
     player.step("choose level 1");
-    player.tap(centreOf(*map.number(1)));
-    if (map.selectedLevel() != 1) player.fail("level 1 was not chosen");
-    player.wait(1.5f);
-    if (screen<LevelScreen>(player)) {
-        waitForInput(player);  // No scene for it yet: the map takes touches again.
-    } else {
-        // The level is in the shop: its back key leads to the map again.
-        player.waitUntil([&] { return player.scene() && !sceneChangeUnderway(); }, kInputTimeout, "the level");
-        player.wait(1.2f);
-        player.back();
-    }
+    player.tap(centreOf(*map->number(1)));
+    if (map->selectedLevel() != 1) player.fail("level 1 was not chosen");
+    player.wait(0.3f);
+    player.shot("level 1 chosen");
+    settle(player);
+    if (!screen<LevelScreen>(player)) player.back();  // Every level's back key leads to the map.
+    map = &toMap(player);
 
     player.step("open the language popup on the map and close it with the back key");
-    LevelScreen& still = expect<LevelScreen>(player, "LevelScreen");
-    player.tap(centreOf(*still.languageButton()));
+    player.tap(centreOf(*map->languageButton()));
     player.wait(0.5f);
-    if (!still.childByTag(LevelScreen::kPopupTag)) player.fail("the map's language button opened no popup");
+    if (!map->childByTag(LevelScreen::kPopupTag)) player.fail("the map's language button opened no popup");
     player.back();
-    if (still.childByTag(LevelScreen::kPopupTag) || isMultiLanguagePopupOpen) player.fail("the back key left it open");
+    if (map->childByTag(LevelScreen::kPopupTag) || isMultiLanguagePopupOpen) player.fail("the back key left it open");
 
     player.step("back to the title by the back button");
-    player.tap(centreOf(*still.backButton()));
-    expect<MainScreen>(player, "MainScreen");
+    player.tap(centreOf(*map->backButton()));
+    expectIrisTo(player, "MainScreen");
 }
 
 void backKeyFromTheMap(Player& player) {
     player.step("back to the title by the back key");
-    tapPlay(player, toTitle(player));
-    expect<LevelScreen>(player, "LevelScreen");
-    waitForInput(player);
+    toMap(player);
     player.back();
-    expect<MainScreen>(player, "MainScreen");
+    expectIrisTo(player, "MainScreen");
+    toTitle(player);
 }
 
 const playtest::RouteEntry route("menus", [](Player& player) {
     player.step("splash and title");
-    MainScreen* title = &expect<MainScreen>(player, "MainScreen");
-    waitForInput(player);
+    MainScreen* title = &toTitle(player);
     player.shot("title");
 
     player.step("tap the empty street");
-    title = &toTitle(player);
     const Vec2 street = emptyStreet(player, *title);
     player.tap(street);
     player.wait(0.5f);
@@ -249,8 +301,8 @@ const playtest::RouteEntry route("menus", [](Player& player) {
     tapTheFamily(player, *title);
     openAndCloseTheColumn(player, toTitle(player));
     share(player, toTitle(player));
-    pickFrench(player, toTitle(player));
-    visitTheMap(player, toTitle(player));
+    pickFrench(player);
+    visitTheMap(player);
     backKeyFromTheMap(player);
 });
 
