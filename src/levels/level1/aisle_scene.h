@@ -91,6 +91,7 @@ public:
     engine::Sprite* arrow() const { return pointerArrow; }
     engine::Sprite* bin() const { return binSensor; }
     engine::Sprite* cartDrop() const { return cartSensor; }
+    const engine::SkeletonNode* shopper() const { return customer; }
     /// Where stall food `index` stands, on the scene layer.
     engine::Vec2 placeOnScene(int index) const;
 

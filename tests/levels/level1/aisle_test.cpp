@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/scene/sprite.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_node.h"
 #include "level1_stage.h"
 
 namespace level1_testing {
@@ -117,6 +119,18 @@ TEST_F(Aisle, TidyingUpAfterASnapBackWithNothingHeldTouchesNoFood) {
     aisle().setZOrder_class();  // What a snap-back leaves scheduled, once the food has already gone home.
     for (int slot = 1; slot <= Phase_1::kSlots; ++slot) EXPECT_EQ(aisle().rotten(slot)->localZOrder(), 2);
     EXPECT_EQ(aisle().held(), 0);
+}
+
+TEST_F(Aisle, TheCustomersIdlePatternStaysQueuedButTheQueueStaysSmall) {
+    const engine::Skeleton& customer = aisle().shopper()->skeleton();
+    for (int run = 0; run < 20; ++run) aisle().Main_idealAnimation();  // Runs that come faster than it plays.
+    const std::size_t pattern = 18;
+    // A run adds whole patterns only while fewer than six wait.
+    EXPECT_GE(customer.queued(1), 5 * pattern);
+    EXPECT_LT(customer.queued(1), 7 * pattern);
+    seconds(15.5f);  // Its own next run tops the queue up again.
+    EXPECT_GE(customer.queued(1), 5 * pattern);
+    EXPECT_LT(customer.queued(1), 7 * pattern);
 }
 
 }  // namespace
