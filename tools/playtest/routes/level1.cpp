@@ -203,7 +203,7 @@ bool fetchWished(Player& player, const Phase_1& aisle, bool& wrongMoveMade) {
 }
 
 bool playAisle(Player& player, const Phase_1& first) {
-    bool rottenWrong = false, stallWrong = false, startShown = false;
+    bool rottenWrong = false, stallWrong = false, startShown = false, restockShown = false;
     int missed = 0;  // A child whose food did not go in tries again, but not for ever.
     auto tried = [&](bool wentIn) {
         missed = wentIn ? 0 : missed + 1;
@@ -228,7 +228,7 @@ bool playAisle(Player& player, const Phase_1& first) {
             return screen<Shoping_view>(player) != nullptr;
         }
         if (aisle.progress_() < Phase_1::kSlots) {
-            if (!startShown) player.shot("aisle start");
+            if (!startShown || aisle.progress_() == 3) player.shot(startShown ? "aisle binning" : "aisle start");
             startShown = true;
             tried(binRotten(player, aisle, rottenWrong));
         } else if (aisle.progress_() <= 2 * Phase_1::kSlots + 1) {
@@ -236,6 +236,8 @@ bool playAisle(Player& player, const Phase_1& first) {
                 player.wait(0.2f);
                 continue;
             }
+            if (!restockShown) player.shot("aisle restocking");
+            restockShown = true;
             tried(restock(player, aisle));
         } else if (aisle.stageHeldKind() == 3 && aisle.right()->scaleX() > 0.8f) {
             if (aisle.found() == 2) player.shot("aisle shopping");
