@@ -145,6 +145,7 @@ void solve(Player& player, Phase5_TrolyParking& puzzle, bool firstVisit) {
         const std::vector<int>& cells = (*solution)[static_cast<std::size_t>(t - 1)];
         if (firstVisit && level == 10 && t == 2) player.shot("puzzle 10 half drawn");
         drawTrack(player, puzzle, t, cells);
+        if (screen<Phase5_TrolyParking>(player) != &puzzle) return;  // Random play took the game elsewhere.
         if (!puzzle.tracks().isTrackComplete(t)) {
             expectTrack(player, puzzle, t, static_cast<int>(cells.size()), "the drawn track");
             player.fail("trolley " + std::to_string(t) + " did not reach its stand");
@@ -188,6 +189,7 @@ void parkAll(Player& player) {
         if (firstVisit && level == 1) player.shot("first puzzle");
         const int progress = storedSettings().getInt("Phase5_Level");
         solve(player, *puzzle, firstVisit);
+        if (screen<Phase5_TrolyParking>(player) != puzzle) continue;  // Random play took the game elsewhere.
         if (firstVisit && level == 1) {
             player.wait(2);
             player.shot("first puzzle driving");
