@@ -80,7 +80,7 @@ Phase4& toTheShop(Player& player) {
         player.waitUntil([&] { return player.scene() != nullptr; }, kInputTimeout, "a scene");
         engine::Scene* here = player.scene();
         waitForInput(player);
-        player.wait(0.2f);  // A button the monkey let go of last may still be taking the game elsewhere.
+        player.wait(0.6f);  // A button the monkey let go of last may still be taking the game elsewhere.
         if (player.scene() != here || sceneChangeUnderway()) continue;
         if (isMultiLanguagePopupOpen) {
             player.back();
