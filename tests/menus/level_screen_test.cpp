@@ -73,8 +73,16 @@ TEST_F(Map, ALevelIsChosenByItsBuildingOrNumberAndSparklesOverTheBuilding) {
             EXPECT_EQ(shown.selectedLevel(), level) << level << (byNumber ? " by number" : " by building");
             const engine::Sprite& sparkled = *shown.part(level, level == 5 ? 2 : 1);
             EXPECT_EQ(shown.tapParticle()->position(), sparkled.position()) << level;
-            // No level's scenes are in the game yet: the map stays, and takes touches again.
             seconds(1.1f);
+            if (running<LevelScreen>() != &shown) {
+                // This level's scenes are in the game: they take over, and the map comes back for the next choice.
+                seconds(1.5f);
+                ASSERT_TRUE(goTo(Screen::levels));
+                frames(1);
+                arrive();
+                continue;
+            }
+            // A level whose scenes are not in the game yet: the map stays, and takes touches again.
             ASSERT_EQ(running<LevelScreen>(), &shown);
             EXPECT_TRUE(inputOn());
         }

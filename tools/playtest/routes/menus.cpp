@@ -86,6 +86,11 @@ void settle(Player& player) {
 MainScreen& toTitle(Player& player) {
     for (int tries = 0; tries < kMostTries; ++tries) {
         settle(player);
+        if (!screen<LevelScreen>(player) && !screen<MainScreen>(player)) {
+            waitForInput(player);  // A level's scene: its back key leads to the map.
+            player.back();
+            settle(player);
+        }
         if (screen<LevelScreen>(player)) {
             waitForInput(player);
             if (isMultiLanguagePopupOpen) player.back();
