@@ -166,6 +166,7 @@ void clean(Player& player, Phase4& shop, int tool, const char* what, std::vector
     player.step(what);
     if (shop.toolIcon(tool)->opacity() != Phase4::kOpen || targets.empty()) return;
     waitForIcon(player, shop, tool);
+    if (tool == 3) player.shot("second stage");
     rubAll(player, shop, tool, std::move(targets), working);
     player.wait(0.2f);
     if (shop.toolIcon(tool)->opacity() != Phase4::kDone) player.fail(std::string("not done: ") + what);
