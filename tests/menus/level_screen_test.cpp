@@ -74,15 +74,13 @@ TEST_F(Map, ALevelIsChosenByItsBuildingOrNumberAndSparklesOverTheBuilding) {
             const engine::Sprite& sparkled = *shown.part(level, level == 5 ? 2 : 1);
             EXPECT_EQ(shown.tapParticle()->position(), sparkled.position()) << level;
             seconds(1.1f);
-            if (running<LevelScreen>() != &shown) {
-                // This level's scenes are in the game: they take over, and the map comes back for the next choice.
-                seconds(1.5f);
-                ASSERT_TRUE(goTo(Screen::levels));
-                frames(1);
-                arrive();
+            if (sceneChangeUnderway()) {
+                // The level is in the game and opens: back to the map for the next one.
+                show(Screen::levels);
+                for (int frame = 0; frame < 600 && !inputOn(); ++frame) frames(1);
                 continue;
             }
-            // A level whose scenes are not in the game yet: the map stays, and takes touches again.
+            // A level whose scenes are not in the game yet leaves the map where it is, taking touches again.
             ASSERT_EQ(running<LevelScreen>(), &shown);
             EXPECT_TRUE(inputOn());
         }

@@ -49,6 +49,9 @@ Vec2 centreOf(const engine::Node& node) {
     return node.parent() ? node.parent()->toWorld(box.centre()) : box.centre();
 }
 
+// Game scenes listen to the back key from 1 s after they are built.
+constexpr float kBackKeyWait = 1.5f;
+
 void waitForInput(Player& player) {
     player.waitUntil([&] { return engine::Director::current().events().isEnabled() && player.scene(); }, kInputTimeout,
                      "the screen to take touches");
@@ -87,7 +90,8 @@ MainScreen& toTitle(Player& player) {
     for (int tries = 0; tries < kMostTries; ++tries) {
         settle(player);
         if (!screen<LevelScreen>(player) && !screen<MainScreen>(player)) {
-            waitForInput(player);  // A level's scene: its back key leads to the map.
+            // A level that the monkey opened: its back key leads to the level screen.
+            player.wait(kBackKeyWait);
             player.back();
             settle(player);
         }
