@@ -92,7 +92,7 @@ bool Phase4::init() {
     runningView = 4;
     for (int i = 1; i <= kArrowLayers; ++i) Hint[i] = add(HintAnimation::create(), kArrowHintZ);
 
-    Background = addBackground("Phase4_bg-ipad.png");
+    addBackground("Phase4_bg-ipad.png");
     Shelf_Designs = ShelfDesigns::arrange(engine::arc4random);
     for (int i = 1; i <= kBoxes; ++i) Box_Product[i] = i;
     // The alphas of the duster's and the vacuum's targets are set here, so that no stage-B tool can rub before them.
@@ -114,8 +114,8 @@ bool Phase4::init() {
 
 void Phase4::addShelves() {
     for (int i = 1; i <= 3; ++i) {
-        Shelf[i] = createSprite(this, numbered("Phase4_self0%d.png", Shelf_Designs.design(i)), kShelfX[i], kShelfY, 3);
-        Shelf_Panel[i] = createSprite(this, "Phase_4_Item_panel.png", kPanelX[i], kPanelY, 4);
+        createSprite(this, numbered("Phase4_self0%d.png", Shelf_Designs.design(i)), kShelfX[i], kShelfY, 3);
+        createSprite(this, "Phase_4_Item_panel.png", kPanelX[i], kPanelY, 4);
     }
 }
 
@@ -227,13 +227,13 @@ void Phase4::addTruck() {
     scheduleOnce(&Phase4::Rendum_Scal, 0);
     Truck_Front_Tyre = createSprite(this, "phase6_front-part-front-tyre.png", {rightEdge(1345), 101}, kTruckZ);
     Truck_Back = createSprite(this, "phase6_back-part.png", {rightEdge(1717), 132}, kTrailerZ);
-    Truck_Front_Shadow = createSprite(Truck_Front, "phase6_front-part-sadow.png", kCabShadowInCab, -1);
-    Truck_Back_Shadow = createSprite(Truck_Back, "phase6_back-part-sadow.png", kTrailerShadowInTrailer, -1);
+    createSprite(Truck_Front, "phase6_front-part-sadow.png", kCabShadowInCab, -1);
+    createSprite(Truck_Back, "phase6_back-part-sadow.png", kTrailerShadowInTrailer, -1);
     const Vec2 trailerTyres[] = {{}, {rightEdge(1625), 110}, {1770, 113}, {rightEdge(1882), 110}};
     for (int i = 1; i <= 3; ++i)
         Truck_Back_Tyre[i] = createSprite(this, "phase6_front-part-back-tyre.png", trailerTyres[i], kTruckZ);
     Truck_Back_Tyre[2]->setVisible(false);
-    Truck_Seat_Back = createSprite(Truck_Front, "phase6_front-part-back-sit.png", kSeatBackInCab, -2);
+    createSprite(Truck_Front, "phase6_front-part-back-sit.png", kSeatBackInCab, -2);
 }
 
 void Phase4::addParticles() {

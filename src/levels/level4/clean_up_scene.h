@@ -137,9 +137,6 @@ private:
     /// What a touch end does; a new take does it first, as an end can be lost.
     void putBack();
 
-    engine::Sprite* Background = nullptr;
-    Table<engine::Sprite*, 3> Shelf{};
-    Table<engine::Sprite*, 3> Shelf_Panel{};
     Table<engine::Sprite*, kBoxes> Panel_Product{};
     Table<engine::Sprite*, kGarbage> Garbage{};
     Table<engine::Sprite*, kPuddles> Puddle{};
@@ -172,9 +169,6 @@ private:
     engine::Sprite* Truck_Front_Back_Tyre = nullptr;
     engine::Sprite* Truck_Front_Tyre = nullptr;
     Table<engine::Sprite*, 3> Truck_Back_Tyre{};
-    engine::Sprite* Truck_Front_Shadow = nullptr;
-    engine::Sprite* Truck_Back_Shadow = nullptr;
-    engine::Sprite* Truck_Seat_Back = nullptr;
     engine::SkeletonNode* Truck_Driver = nullptr;
     Table<engine::Sprite*, kBoxes> Box_Truck{};
     Table<engine::Sprite*, kBoxes> Box_Shelved{};

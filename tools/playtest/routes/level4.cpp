@@ -80,7 +80,7 @@ Phase4& toTheShop(Player& player) {
         player.waitUntil([&] { return player.scene() != nullptr; }, kInputTimeout, "a scene");
         engine::Scene* here = player.scene();
         waitForInput(player);
-        player.wait(0.2f);  // A button the monkey let go of last may still be taking the game elsewhere.
+        player.wait(0.6f);  // A button the monkey let go of last may still be taking the game elsewhere.
         if (player.scene() != here || sceneChangeUnderway()) continue;
         if (isMultiLanguagePopupOpen) {
             player.back();
@@ -166,6 +166,7 @@ void clean(Player& player, Phase4& shop, int tool, const char* what, std::vector
     player.step(what);
     if (shop.toolIcon(tool)->opacity() != Phase4::kOpen || targets.empty()) return;
     waitForIcon(player, shop, tool);
+    if (tool == 3) player.shot("second stage");
     rubAll(player, shop, tool, std::move(targets), working);
     player.wait(0.2f);
     if (shop.toolIcon(tool)->opacity() != Phase4::kDone) player.fail(std::string("not done: ") + what);
