@@ -6,6 +6,9 @@
 #include "checkout/bag_packing_scene.h"
 #include "checkout/cash_drawer_scene.h"
 #include "checkout/till_scene.h"
+#include "levels/level7/cake_building_scene.h"
+#include "levels/level7/choice_scene.h"
+#include "levels/level7/gift_wrapping_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/splash_activity.h"
@@ -30,6 +33,9 @@ std::unique_ptr<engine::Scene> makeScene(Screen screen) {
         case Screen::till: return named(GameScene::scene<Laser_Print_view>(), "Laser_Print_view");
         case Screen::cashDrawer: return named(GameScene::scene<MoneyCollection>(), "MoneyCollection");
         case Screen::bagPacking: return named(GameScene::scene<BagPackingView>(), "BagPackingView");
+        case Screen::cakeOrCandy: return named(GameScene::scene<phase7_selectionView>(), "phase7_selectionView");
+        case Screen::cakeBuilding: return named(GameScene::scene<phase7_cakeview1>(), "phase7_cakeview1");
+        case Screen::giftWrapping: return named(GameScene::scene<phase7_cakeview2>(), "phase7_cakeview2");
         default: return nullptr;  // The levels' scenes join the table as they are built.
     }
 }

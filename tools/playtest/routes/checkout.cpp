@@ -26,6 +26,7 @@
 #include "globals/navigation.h"
 #include "player.h"
 #include "routes.h"
+#include "routes/counter.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
@@ -543,3 +544,12 @@ const playtest::RouteEntry route("checkout", [](Player& player) {
 });
 
 }  // namespace
+
+namespace playtest {
+
+bool playCounter(Player& player, int chain) {
+    std::string customer;
+    return playTill(player, chain, customer) && playCashDrawer(player) && playBagPacking(player, chain, customer);
+}
+
+}  // namespace playtest
