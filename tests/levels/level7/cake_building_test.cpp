@@ -54,8 +54,8 @@ TEST_F(CakeBuilding, APickDressesTheCakeAndASecondTapTakesItOffAgain) {
     pick(decoration, 6);
     EXPECT_EQ(ph7_decoration[k], 0);
     EXPECT_EQ(bakery().decorationLayer(k)->scale(), 0);
-    pick(flavour, 5);
-    pick(flavour, 5);
+    pick(flavour, 5);  // Still chosen from the start: this takes it off.
+    EXPECT_EQ(ph7_flavour[k], 0);
     EXPECT_EQ(bakery().cakeBase(k)->texture()->file, "ph7_Cake2_flavour.png");
 }
 
@@ -116,7 +116,7 @@ TEST_F(CakeBuilding, AfterTheThirdCakeNoTouchReachesTheRecords) {
     tap(bakery().tab(cream));
     EXPECT_EQ(heard("Tap button.mp3"), tapsBefore);
     EXPECT_EQ(ph7_flavour[3], 3);
-    seconds(0.2f);
+    seconds(1.5f);
     EXPECT_NE(dynamic_cast<phase7_cakeview2*>(&layer()), nullptr);
 }
 

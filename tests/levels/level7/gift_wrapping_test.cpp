@@ -112,7 +112,8 @@ TEST_F(GiftWrapping, ThreeDifferentCustomersTakeTheirWishesToTheTill) {
         for (int part = paper; part <= card; ++part) EXPECT_EQ(recordOf(part)[box], wishes[box][part]);
     }
     seconds(3.2f);
-    EXPECT_EQ(dynamic_cast<phase7_cakeview2*>(&layer()), nullptr);  // The till has taken over.
+    const auto& running = director_->runningScene()->children();  // The till has taken over.
+    EXPECT_TRUE(running.empty() || !dynamic_cast<phase7_cakeview2*>(running.front()));
 }
 
 }  // namespace

@@ -84,7 +84,9 @@ int oneTo(int most) {
 
 bool chooseCake(Player& player) {
     player.step("open level 7 on the town map");
-    if (!screen<LevelScreen>(player) && !screen<phase7_selectionView>(player)) goTo(Screen::levels);
+    auto* waiting = screen<phase7_selectionView>(player);
+    if (!screen<LevelScreen>(player) && (!waiting || waiting->choice() != phase7_selectionView::none))
+        goTo(Screen::levels);
     waitFor(
         player, [&] { return player.scene() && !sceneChangeUnderway() && inputOn(); }, kSceneTimeout);
     if (auto* map = screen<LevelScreen>(player)) {
@@ -102,7 +104,11 @@ bool chooseCake(Player& player) {
     if (!still(player, *choice)) return false;
     player.shot("cake or candy");
     player.wait(2.5f);  // The stands take taps once the question has been asked.
-    if (!still(player, *choice)) return false;
+    // Random play may have chosen already; the candy shop is not this route's.
+    if (!still(player, *choice) || choice->choice() != phase7_selectionView::none) {
+        player.wait(3.5f);
+        return false;
+    }
     player.step("tap the cake stand where the hand taps");
     // The tap hand hangs from its top left corner: its fingertip is there.
     const Vec2 at = choice->tapHint(kCakeStandHint)->toWorld(hand.position());
