@@ -153,7 +153,11 @@ void phase7_selectionView::particle() {
 }
 
 void phase7_selectionView::replacescene() {
-    goTo(choice_ == cake ? Screen::cakeBuilding : Screen::candySorting, kIris);
+    if (goTo(choice_ == cake ? Screen::cakeBuilding : Screen::candySorting, kIris)) return;
+    // A branch that cannot be opened leaves the stands to be chosen again, rather than a dead screen.
+    choice_ = none;
+    engine::Director::current().events().setEnabled(true);
+    show_indication();
 }
 
 void phase7_selectionView::onBackKey() {

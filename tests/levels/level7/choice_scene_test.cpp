@@ -46,5 +46,16 @@ TEST_F(ChoiceScene, OnlyTheInnerPartOfAStandIsATapArea) {
     EXPECT_EQ(runningView, phase7_selectionView::kCandyBranch);
 }
 
+TEST_F(ChoiceScene, ABranchThatCannotOpenLeavesTheStandsToChooseAgain) {
+    enter<phase7_selectionView>();
+    seconds(5.6f);
+    tap(choice().candyStandHitArea()->boundingBox().centre());
+    seconds(2.0f);
+    EXPECT_EQ(choice().choice(), phase7_selectionView::none);
+    EXPECT_TRUE(director_->events().isEnabled());
+    tap(choice().cakeStand()->position());
+    EXPECT_EQ(runningView, phase7_selectionView::kCakeBranch);
+}
+
 }  // namespace
 }  // namespace bakery_testing

@@ -296,9 +296,8 @@ const playtest::RouteEntry route("level7-cake", [](Player& player) {
     player.tap(centreOf(*packing->settingPanel()->button(SettingPanel::kNextLevel)));
     // Both branches of level 7 count on to level 8.
     if (runningView != phase7_selectionView::kCakeBranch + 1) player.fail("the next-level button did not count on");
-    player.wait(2.5f);
-    if (player.sceneName() != "phase8_dressup" && makeScene(Screen::dressUp))
-        player.fail("the next-level button did not lead to level 8");
+    player.waitForScene("phase8_dressup", kSceneTimeout);
+    player.shot("level 8");
 });
 
 }  // namespace
