@@ -1,7 +1,9 @@
 #include "levels/level7/cake_building_scene.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"

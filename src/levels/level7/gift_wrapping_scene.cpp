@@ -1,6 +1,7 @@
 #include "levels/level7/gift_wrapping_scene.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "engine/actions/actions.h"
@@ -51,7 +52,7 @@ const char* const kThumbFormats[] = {"", "ph7_view2_thumb_paper0%d.png", "ph7_vi
 constexpr Vec2 kBoxWaiting{-500, 263}, kBoxOnTable{402, 263};
 constexpr Vec2 kBoxShadow{266, 173}, kCard{435, 155}, kRibbon{206, 169}, kBow{205, 254};
 constexpr int kShadowZ = -1, kCardZ = 6, kRibbonZ = 6, kBowZ = 7;
-constexpr float kBoxWait = 1.0f, kBoxSlide = 0.5f, kBoxSound = 1.2f, kBoxArrives = 1.5f;
+constexpr float kBoxWait = 1.0f, kBoxSlide = 0.5f, kBoxSound = 1.2f, kBoxSoundLength = 0.31f, kBoxArrives = 1.5f;
 
 // The cake, rebuilt from what the child made of it.
 constexpr Vec2 kCakeWaiting{-200, 254}, kCakeInBox{405, 254};
@@ -68,7 +69,7 @@ constexpr Vec2 kCatWaiting{1200, 15}, kCatStop{570, 15};
 constexpr float kMotherScale = 0.9f, kCatScale = 0.55f, kWalk = 2.5f;
 constexpr float kRequestWait = 2.5f, kRequest = 1.98f, kStepsWait = 1.0f, kSteps = 1.17f;
 constexpr float kFirstIdle = 3.5f, kHeadMoveDelay = 3.0f;
-constexpr float kThumbsAppear = 0.5f, kTouchesOn = 0.1f;
+constexpr float kThumbsAppear = 0.5f, kTouchesOn = 0.1f, kFirstBox = 2.0f, kDonePoll = 1.0f;
 
 constexpr float kPraiseLock = 2.5f, kRefusalLock = 2.0f, kSpin = 0.3f, kTwoTurns = 720;
 constexpr const char* kSparkleSounds[] = {"", "sparkle 1.mp3", "sparkle 2.mp3", "Sparkle 3.mp3", "Sparkle 4.mp3"};
@@ -108,7 +109,7 @@ bool phase7_cakeview2::init() {
     touchLock_ = true;
     engine::Director::current().events().setEnabled(false);
     character_action();
-    scheduleOnce(&phase7_cakeview2::Hint_bubble_action, 2.0f);
+    scheduleOnce(&phase7_cakeview2::Hint_bubble_action, kFirstBox);
 
     addBackground("ph7_bg_ipad.png");
     createSprite(this, "ph7_table_ipad.png", kTable, kPanelZ)->setScaleX(kWideBackgroundScaleX);
@@ -224,7 +225,7 @@ void phase7_cakeview2::Hint_bubble_action() {
     wishForComparison_ = wish_;
     for (int part = paper; part <= card; ++part)
         wishPictures_[part]->setTexture(named(kThumbFormats[part], wish_[part]));
-    schedule(&phase7_cakeview2::Done_Check, 1.0f);
+    schedule(&phase7_cakeview2::Done_Check, kDonePoll);
 }
 
 void phase7_cakeview2::Paper_action() {
@@ -238,7 +239,7 @@ void phase7_cakeview2::Paper_action() {
     }
     boxes_[k]->setPosition(kBoxWaiting);
     boxes_[k]->run(engine::sequence(engine::wait(kBoxWait), engine::moveTo(kBoxSlide, kBoxOnTable)));
-    run(engine::sequence(engine::wait(kBoxSound), FxSoundAction::create("OBJECT IN.mp3", 0.31f, 0)));
+    run(engine::sequence(engine::wait(kBoxSound), FxSoundAction::create("OBJECT IN.mp3", kBoxSoundLength, 0)));
     rebuildCake(k);
 }
 
