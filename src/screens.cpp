@@ -13,6 +13,9 @@
 #include "levels/level5/parking_map_scene.h"
 #include "levels/level5/parking_puzzle_scene.h"
 #include "levels/level6/recycling_scene.h"
+#include "levels/level7/cake_building_scene.h"
+#include "levels/level7/choice_scene.h"
+#include "levels/level7/gift_wrapping_scene.h"
 #include "levels/level8/dressup_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
@@ -44,6 +47,9 @@ std::unique_ptr<engine::Scene> makeScene(Screen screen) {
         case Screen::cleanUp: return named(GameScene::scene<Phase4>(), "Phase4");
         case Screen::parkingMap: return named(GameScene::scene<Phase5_LevelSelection>(), "Phase5_LevelSelection");
         case Screen::parkingPuzzle: return named(GameScene::scene<Phase5_TrolyParking>(), "Phase5_TrolyParking");
+        case Screen::cakeOrCandy: return named(GameScene::scene<phase7_selectionView>(), "phase7_selectionView");
+        case Screen::cakeBuilding: return named(GameScene::scene<phase7_cakeview1>(), "phase7_cakeview1");
+        case Screen::giftWrapping: return named(GameScene::scene<phase7_cakeview2>(), "phase7_cakeview2");
         case Screen::dressUp: return named(GameScene::scene<phase8_dressup>(), "phase8_dressup");
         case Screen::recycling: return named(GameScene::scene<Phase6>(), "Phase6");
         default: return nullptr;  // The levels' scenes join the table as they are built.
