@@ -3,7 +3,6 @@
 #include <set>
 
 #include "candy_stage.h"
-#include "checkout/till_scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "globals/handover.h"
@@ -102,8 +101,9 @@ TEST_F(CandyBags, ThreeFullBagsLeadToTheTillWithThreeDifferentCustomers) {
     }
     EXPECT_EQ(seen.size(), 3u);
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(seen.count(candyViewrandChar[i]));
-    seconds(3.5f);
-    EXPECT_NE(running<Laser_Print_view>(), nullptr);
+    EXPECT_FALSE(asked(Screen::till));
+    seconds(2.2f);
+    EXPECT_TRUE(asked(Screen::till));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "candy_stage.h"
 #include "engine/scene/sprite.h"
-#include "levels/level7/candy_bags_scene.h"
 #include "levels/level7/candy_sorting_scene.h"
 
 namespace {
@@ -113,10 +112,10 @@ TEST_F(CandySorting, TheTwentySecondCandyLeadsToTheCandyBags) {
         ASSERT_TRUE(sorting().isPlaced(candy));
     }
     EXPECT_EQ(sorting().placedCount(), candy_shop::kMixed);
-    seconds(4.0f);
-    EXPECT_EQ(running<phase7_candyView2>(), nullptr);
-    seconds(2.5f);
-    EXPECT_NE(running<phase7_candyView2>(), nullptr);
+    seconds(3.8f);  // The last candy settled 0.9 s ago; the bags come 4.9 s after it.
+    EXPECT_FALSE(asked(Screen::candyBags));
+    seconds(0.4f);
+    EXPECT_TRUE(asked(Screen::candyBags));
 }
 
 }  // namespace

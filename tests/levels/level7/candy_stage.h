@@ -32,6 +32,9 @@ namespace candy_testing {
 
 constexpr float kFrame = 1.0f / 60;
 
+/// The screens that the scenes asked for, in order.
+std::vector<Screen>& screensAsked();
+
 /// Remembers the file names it was asked to play.
 class ListeningDevice : public engine::AudioDevice {
 public:
@@ -69,6 +72,7 @@ protected:
         useStoredSettings(&settings_);
         I5_Width = 110;
         isIphone5 = true;
+        screensAsked().clear();
     }
     ~CandyStage() override {
         director_.reset();
@@ -93,11 +97,8 @@ protected:
     }
     void seconds(float time) { frames(static_cast<int>(time / kFrame + 0.5f)); }
     bool inputOn() const { return director_->events().isEnabled(); }
-    /// The layer of the running scene, if it is a `Other`.
-    template <class Other>
-    Other* running() const {
-        engine::Scene* scene = director_->runningScene();
-        return scene && !scene->children().empty() ? dynamic_cast<Other*>(scene->children().front()) : nullptr;
+    bool asked(Screen screen) const {
+        return std::find(screensAsked().begin(), screensAsked().end(), screen) != screensAsked().end();
     }
 
     engine::Vec2 onScreen(engine::Vec2 point) const { return layer_->toWorld(point); }

@@ -134,7 +134,8 @@ void clearTracks(Player& player, const Phase5_TrolyParking& puzzle) {
     }
 }
 
-void solve(Player& player, Phase5_TrolyParking& puzzle, bool firstVisit) {
+/// False when random play took the game away from the puzzle meanwhile.
+bool solve(Player& player, Phase5_TrolyParking& puzzle, bool firstVisit) {
     const int level = puzzle.currentLevel();
     player.step("solve puzzle " + std::to_string(level));
     const auto solution = solveBoard(parkingBoard(level));
@@ -145,11 +146,14 @@ void solve(Player& player, Phase5_TrolyParking& puzzle, bool firstVisit) {
         const std::vector<int>& cells = (*solution)[static_cast<std::size_t>(t - 1)];
         if (firstVisit && level == 10 && t == 2) player.shot("puzzle 10 half drawn");
         drawTrack(player, puzzle, t, cells);
+        // Random play may have left the puzzle while the finger moved: the caller finds the way back.
+        if (screen<Phase5_TrolyParking>(player) != &puzzle) return false;
         if (!puzzle.tracks().isTrackComplete(t)) {
             expectTrack(player, puzzle, t, static_cast<int>(cells.size()), "the drawn track");
             player.fail("trolley " + std::to_string(t) + " did not reach its stand");
         }
     }
+    return true;
 }
 
 /// On the map, the child goes on with the highest puzzle that is open.
@@ -187,7 +191,7 @@ void parkAll(Player& player) {
         const bool firstVisit = visited.insert(level).second;
         if (firstVisit && level == 1) player.shot("first puzzle");
         const int progress = storedSettings().getInt("Phase5_Level");
-        solve(player, *puzzle, firstVisit);
+        if (!solve(player, *puzzle, firstVisit)) continue;
         if (firstVisit && level == 1) {
             player.wait(2);
             player.shot("first puzzle driving");

@@ -15,6 +15,7 @@
 #include "levels/level7/candy_bags_scene.h"
 #include "levels/level7/candy_shop_rules.h"
 #include "levels/level7/candy_sorting_scene.h"
+#include "levels/level7/choice_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "player.h"
@@ -40,7 +41,6 @@ constexpr float kHintTimeout = 6;
 constexpr float kCandyLift = 104;  // A carried candy rides this far above the finger.
 constexpr float kPawLift = 105;    // And a paw of candies this far.
 constexpr Vec2 kRing{177, 501};    // Where the ring pulses over the paper bag.
-constexpr Vec2 kCandyStand{267, 339};
 
 template <class Layer>
 Layer* screen(Player& player) {
@@ -319,18 +319,20 @@ void towardsTheCandyStand(Player& player) {
     if (auto* map = screen<LevelScreen>(player)) {
         player.step("the town map");
         player.tap(centreOf(*map->number(kCandyLevel)));
-        player.wait(2.0f);
-        // While the cake-or-candy choice is not in the game, the map stays: the candy stand is reached directly.
-        if (player.scene() == before && !sceneChangeUnderway()) goTo(Screen::candySorting);
     } else if (auto* title = screen<MainScreen>(player)) {
         player.step("title");
         player.waitUntil([&] { return screen<MainScreen>(player) != title || title->playButton()->scale() >= 0.9f; }, 8,
                          "the play button");
         if (screen<MainScreen>(player) != title) return;
         player.tap(centreOf(*title->playButton()));
-    } else if (player.sceneName() == "phase7_selectionView") {
+    } else if (auto* choice = screen<phase7_selectionView>(player)) {
         player.step("choose the candy stand");
-        player.tap(player.scene()->children().front()->toWorld(kCandyStand));
+        // The stands answer once the shopkeeper has asked; until then a tap does nothing.
+        for (int tries = 0; tries < 20 && screen<phase7_selectionView>(player) == choice && !sceneChangeUnderway();
+             ++tries) {
+            player.tap(centreOf(*choice->candyStandHitArea()));
+            player.wait(0.5f);
+        }
     } else {
         player.back();
     }
