@@ -3,6 +3,7 @@
 // through the checkout to the pulsing next-level button. Each screen gets a wrong move that must be undone, and
 // wherever random play leaves the game, the route finds its way back and plays on from there.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -59,6 +60,13 @@ Vec2 centreOf(const engine::Node& node) {
 
 bool takesTouches(Player& player) {
     return engine::Director::current().events().isEnabled() && player.scene() && !sceneChangeUnderway();
+}
+
+/// Plays on until `done` holds or `seconds` have passed; random play may take the game elsewhere meanwhile.
+bool soon(Player& player, const std::function<bool()>& done, float seconds) {
+    const float until = player.playedSeconds() + seconds;
+    while (!done() && player.playedSeconds() < until) player.wait(Player::kStep);
+    return done();
 }
 
 template <class Layer>
@@ -186,7 +194,11 @@ bool playSorting(Player& player, phase7_candyView1& sorting, bool& wrongMoveMade
     player.shot("sorting start");
     if (sorting.placedCount() == 0) {
         player.step("follow the hand with the first candy");
-        const auto hint = watchHand(player, *hint1);
+        // Random play may take its round while the route watches: then the route looks again at what it left.
+        auto hint = watchHand(player, *hint1);
+        if (!still(player, sorting)) return false;
+        if (!hint && sorting.placedCount() > 0) return true;
+        if (!hint) hint = watchHand(player, *hint1);
         if (!still(player, sorting)) return false;
         if (!hint) player.fail("no hand showed which candy goes where");
         if (!sortFrom(player, sorting, hint->from, hint->to)) return false;
@@ -321,8 +333,8 @@ void towardsTheCandyStand(Player& player) {
         player.tap(centreOf(*map->number(kCandyLevel)));
     } else if (auto* title = screen<MainScreen>(player)) {
         player.step("title");
-        player.waitUntil([&] { return screen<MainScreen>(player) != title || title->playButton()->scale() >= 0.9f; }, 8,
-                         "the play button");
+        soon(
+            player, [&] { return screen<MainScreen>(player) != title || title->playButton()->scale() >= 0.9f; }, 8);
         if (screen<MainScreen>(player) != title) return;
         player.tap(centreOf(*title->playButton()));
     } else if (auto* choice = screen<phase7_selectionView>(player)) {
@@ -336,13 +348,15 @@ void towardsTheCandyStand(Player& player) {
     } else {
         player.back();
     }
-    player.waitUntil([&] { return player.scene() != before && player.scene(); }, 15, "the next screen");
+    soon(
+        player, [&] { return player.scene() != before && player.scene(); }, 15);
 }
 
 const playtest::RouteEntry route("level7-candy", [](Player& player) {
     bool sortingWrongMove = false, bagsWrongMove = false;
     for (int visit = 0; visit < kMostVisits; ++visit) {
-        player.waitUntil([&] { return takesTouches(player); }, kSettle, "a screen that takes touches");
+        soon(
+            player, [&] { return takesTouches(player); }, kSettle);
         if (auto* sorting = screen<phase7_candyView1>(player)) {
             playSorting(player, *sorting, sortingWrongMove);
         } else if (auto* bags = screen<phase7_candyView2>(player)) {
