@@ -13,13 +13,17 @@
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "player.h"
+#include "route_helpers.h"
 #include "routes.h"
 #include "toolkit/setting_panel.h"
 
 namespace {
 
 using engine::Vec2;
+using playtest::centreOf;
 using playtest::Player;
+using playtest::screen;
+using playtest::takesTouches;
 
 constexpr int kFoodCounterLevel = 3;
 constexpr float kOrderTimeout = 15;
@@ -28,26 +32,6 @@ constexpr float kGrown = 0.99f;
 constexpr int kMostVisits = 40;  // The monkey gets a round on every screen it reaches, some rounds in all.
 // The food rides above the finger, so the child aims the finger at the plate itself.
 constexpr Vec2 kPlateAim{521, 280};
-
-template <class Layer>
-Layer* screen(Player& player) {
-    engine::Scene* scene = player.scene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->children()) {
-        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
-    }
-    return nullptr;
-}
-
-/// The middle of what the child sees of a node, in the window's design points.
-Vec2 centreOf(const engine::Node& node) {
-    const engine::Rect box = node.boundingBox();
-    return node.parent() ? node.parent()->toWorld(box.centre()) : box.centre();
-}
-
-bool takesTouches(Player& player) {
-    return engine::Director::current().events().isEnabled() && player.scene();
-}
 
 /// Whatever screen the game shows, one step nearer the food counter; the counter once it is there.
 phase3_foodview* towardsTheCounter(Player& player) {

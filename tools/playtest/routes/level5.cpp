@@ -20,32 +20,20 @@
 #include "menus/main_screen.h"
 #include "parking_solver.h"
 #include "player.h"
+#include "route_helpers.h"
 #include "routes.h"
 #include "toolkit/setting_panel.h"
 
 namespace {
 
 using engine::Vec2;
+using playtest::centreOf;
 using playtest::Player;
+using playtest::screen;
 
 constexpr float kInputTimeout = 8;
 constexpr float kSecondsPerCell = 0.3f;
 constexpr int kParkingLevel = 5;
-
-template <class Layer>
-Layer* screen(Player& player) {
-    engine::Scene* scene = player.scene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->children()) {
-        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
-    }
-    return nullptr;
-}
-
-Vec2 centreOf(const engine::Node& node) {
-    const engine::Rect box = node.boundingBox();
-    return node.parent() ? node.parent()->toWorld(box.centre()) : box.centre();
-}
 
 /// Waits for a screen that takes touches and stays; false if none does within `seconds`. A scene that has just come
 /// may still get the monkey's round at the next frame, so it must still be there a frame later.

@@ -15,6 +15,7 @@
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "player.h"
+#include "route_helpers.h"
 #include "routes.h"
 #include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
@@ -22,7 +23,10 @@
 namespace {
 
 using engine::Vec2;
+using playtest::centreOf;
 using playtest::Player;
+using playtest::screen;
+using playtest::takesTouches;
 
 constexpr int kLevel = 6;
 constexpr float kLevelTimeout = 240;
@@ -34,26 +38,6 @@ constexpr Vec2 kBasket{720, 327};
 constexpr float kWasteLift = 50 + 110 / 1.5f;
 constexpr float kGoodsLift = 105;
 constexpr Vec2 kOrangeMachine{520, 650};
-
-template <class Layer>
-Layer* screen(Player& player) {
-    engine::Scene* scene = player.scene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->children()) {
-        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
-    }
-    return nullptr;
-}
-
-/// The middle of what the child sees of a node, in the window.
-Vec2 centreOf(const engine::Node& node) {
-    const engine::Rect box = node.boundingBox();
-    return node.parent() ? node.parent()->toWorld(box.centre()) : box.centre();
-}
-
-bool takesTouches(Player& player) {
-    return engine::Director::current().events().isEnabled() && player.scene();
-}
 
 bool nextLevelPulses(const Phase6& yard) {
     const engine::MenuItem& next = *yard.settingPanel()->button(SettingPanel::kNextLevel);

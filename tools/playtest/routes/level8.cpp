@@ -17,33 +17,22 @@
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "player.h"
+#include "route_helpers.h"
 #include "routes.h"
 #include "toolkit/setting_panel.h"
 
 namespace {
 
 using engine::Vec2;
+using playtest::centreOf;
 using playtest::Player;
+using playtest::screen;
+using playtest::waitForInput;
 
 constexpr int kMostTries = 25;
 constexpr float kWardrobeGrown = 2.4f;
 constexpr float kLanded = 0.6f;  // A picked garment flies for 0.5 s.
 constexpr float kInputTimeout = 8;
-
-template <class Layer>
-Layer* screen(Player& player) {
-    engine::Scene* scene = player.scene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->children()) {
-        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
-    }
-    return nullptr;
-}
-
-Vec2 centreOf(const engine::Node& node) {
-    const engine::Rect box = node.boundingBox();
-    return node.parent() ? node.parent()->toWorld(box.centre()) : box.centre();
-}
 
 float slotAlpha(const phase8_dressup& room, const std::string& slot) {
     const engine::Skeleton& skeleton = room.shopkeeper()->skeleton();
@@ -66,16 +55,11 @@ void settle(Player& player) {
     player.fail("the screens kept changing by themselves");
 }
 
-void waitForInput(Player& player) {
-    player.waitUntil([&] { return engine::Director::current().events().isEnabled() && player.scene(); }, kInputTimeout,
-                     "the screen to take touches");
-}
-
 /// A fresh changing room, from wherever random play may have left the game.
 phase8_dressup& toChangingRoom(Player& player) {
     for (int tries = 0; tries < kMostTries; ++tries) {
         settle(player);
-        waitForInput(player);
+        waitForInput(player, kInputTimeout);
         if (isMultiLanguagePopupOpen) {
             player.step("close the language popup");
             player.back();
