@@ -10,12 +10,11 @@
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
 #include "levels/level3/food_counter_scene.h"
-#include "menus/level_screen.h"
-#include "menus/main_screen.h"
 #include "player.h"
 #include "route_helpers.h"
 #include "routes.h"
 #include "toolkit/setting_panel.h"
+#include "towards_level.h"
 
 namespace {
 
@@ -23,6 +22,7 @@ using engine::Vec2;
 using playtest::centreOf;
 using playtest::Player;
 using playtest::screen;
+using playtest::stepTowardsLevel;
 using playtest::takesTouches;
 
 constexpr int kFoodCounterLevel = 3;
@@ -38,18 +38,7 @@ phase3_foodview* towardsTheCounter(Player& player) {
     player.waitUntil([&] { return takesTouches(player); }, 12, "a screen that takes touches");
     if (auto* counter = screen<phase3_foodview>(player)) return counter;
     const engine::Scene* before = player.scene();
-    if (auto* map = screen<LevelScreen>(player)) {
-        player.step("the town map");
-        player.tap(centreOf(*map->number(kFoodCounterLevel)));
-    } else if (auto* title = screen<MainScreen>(player)) {
-        player.step("title");
-        player.waitUntil([&] { return screen<MainScreen>(player) != title || title->playButton()->scale() >= 0.9f; }, 8,
-                         "the play button");
-        if (screen<MainScreen>(player) != title) return nullptr;
-        player.tap(centreOf(*title->playButton()));
-    } else {
-        player.back();
-    }
+    stepTowardsLevel(player, kFoodCounterLevel);
     player.waitUntil([&] { return player.scene() != before && player.scene(); }, 15, "the next screen");
     return nullptr;
 }

@@ -15,11 +15,11 @@
 #include "levels/level8/dressup_scene.h"
 #include "levels/level8/wardrobe.h"
 #include "menus/level_screen.h"
-#include "menus/main_screen.h"
 #include "player.h"
 #include "route_helpers.h"
 #include "routes.h"
 #include "toolkit/setting_panel.h"
+#include "towards_level.h"
 
 namespace {
 
@@ -27,8 +27,10 @@ using engine::Vec2;
 using playtest::centreOf;
 using playtest::Player;
 using playtest::screen;
+using playtest::stepTowardsLevel;
 using playtest::waitForInput;
 
+constexpr int kDressUpLevel = 8;
 constexpr int kMostTries = 25;
 constexpr float kWardrobeGrown = 2.4f;
 constexpr float kLanded = 0.6f;  // A picked garment flies for 0.5 s.
@@ -60,26 +62,18 @@ phase8_dressup& toChangingRoom(Player& player) {
     for (int tries = 0; tries < kMostTries; ++tries) {
         settle(player);
         waitForInput(player, kInputTimeout);
-        if (isMultiLanguagePopupOpen) {
-            player.step("close the language popup");
-            player.back();
-            continue;
-        }
-        if (phase8_dressup* room = screen<phase8_dressup>(player)) {
+        phase8_dressup* room = isMultiLanguagePopupOpen ? nullptr : screen<phase8_dressup>(player);
+        if (room) {
             if (room->cameraButton()->isVisible() && room->doneButton()->scale() > 0) return *room;
             player.step("leave a finished changing room");
             player.back();
-        } else if (LevelScreen* map = screen<LevelScreen>(player)) {
-            player.step("choose level 8 on the map");
-            player.tap(centreOf(*map->number(8)));
+            continue;
+        }
+        const bool onTheMap = !isMultiLanguagePopupOpen && screen<LevelScreen>(player);
+        stepTowardsLevel(player, kDressUpLevel);
+        if (onTheMap) {
             settle(player);  // Random play may take the game elsewhere on the way: then the loop goes on from there.
             if (screen<phase8_dressup>(player)) player.wait(kWardrobeGrown);
-        } else if (MainScreen* title = screen<MainScreen>(player)) {
-            player.step("play from the title");
-            player.waitUntil([&] { return title->playButton()->scale() >= 0.9f; }, kInputTimeout, "the play button");
-            player.tap(centreOf(*title->playButton()));
-        } else {
-            player.back();
         }
     }
     player.fail("cannot get into the changing room");
