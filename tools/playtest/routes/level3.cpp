@@ -13,6 +13,7 @@
 #include "player.h"
 #include "route_helpers.h"
 #include "routes.h"
+#include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
 #include "towards_level.h"
 
@@ -39,7 +40,14 @@ phase3_foodview* towardsTheCounter(Player& player) {
     if (auto* counter = screen<phase3_foodview>(player)) return counter;
     const engine::Scene* before = player.scene();
     stepTowardsLevel(player, kFoodCounterLevel);
-    player.waitUntil([&] { return player.scene() != before && player.scene(); }, 15, "the next screen");
+    // The next scene may be built where the last one was, so a change is also seen in the iris between them.
+    bool changed = false;
+    player.waitUntil(
+        [&] {
+            changed = changed || sceneChangeUnderway() || player.scene() != before;
+            return changed && player.scene();
+        },
+        15, "the next screen");
     return nullptr;
 }
 
