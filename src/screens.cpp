@@ -6,6 +6,8 @@
 #include "checkout/bag_packing_scene.h"
 #include "checkout/cash_drawer_scene.h"
 #include "checkout/till_scene.h"
+#include "levels/level2/list_shopping_scene.h"
+#include "levels/level2/shelf_puzzle_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/splash_activity.h"
@@ -30,6 +32,9 @@ std::unique_ptr<engine::Scene> makeScene(Screen screen) {
         case Screen::till: return named(GameScene::scene<Laser_Print_view>(), "Laser_Print_view");
         case Screen::cashDrawer: return named(GameScene::scene<MoneyCollection>(), "MoneyCollection");
         case Screen::bagPacking: return named(GameScene::scene<BagPackingView>(), "BagPackingView");
+        case Screen::shelfPuzzle: return named(GameScene::scene<Phase2_View1_ZigPuzzel>(), "Phase2_View1_ZigPuzzel");
+        case Screen::listShopping:
+            return named(GameScene::scene<Phase2_View2_shoppingView>(), "Phase2_View2_shoppingView");
         default: return nullptr;  // The levels' scenes join the table as they are built.
     }
 }
