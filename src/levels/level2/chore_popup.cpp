@@ -28,7 +28,9 @@ std::unique_ptr<Phase2_popup> Phase2_popup::create() {
     // The popup hears every touch without taking any: the scene's own handlers get them all the same.
     engine::Director::current().events().setEnabled(true);
     engine::TouchListener listener;
-    listener.onMoved = [self = popup.get()](const engine::Touch& touch) { self->last_touch_ = self->toLocal(touch.location); };
+    listener.onMoved = [self = popup.get()](const engine::Touch& touch) {
+        self->last_touch_ = self->toLocal(touch.location);
+    };
     Phase2_popup* self = popup.get();
     listener.onBegan = [self](const engine::Touch& touch) {
         self->last_touch_ = self->toLocal(touch.location);
@@ -60,9 +62,9 @@ void Phase2_popup::Popup_Animation(int n) {
     thought_bubble_->setPosition(kFromHead);
     thought_bubble_->setScale(0);
     thought_bubble_->setTag(n);
-    thought_bubble_->run(engine::sequence(
-        engine::together(engine::moveTo(kGrow, kOpenAt), engine::scaleTo(kGrow, kOpenScale)),
-        engine::call([this] { Start_Animation(); })));
+    thought_bubble_->run(
+        engine::sequence(engine::together(engine::moveTo(kGrow, kOpenAt), engine::scaleTo(kGrow, kOpenScale)),
+                         engine::call([this] { Start_Animation(); })));
     run(engine::sequence(engine::wait(kGrow), FxSoundAction::create("THINKING BUBBLE.mp3", kBubbleSound, 0)));
     layOut(n);
 }
@@ -138,6 +140,6 @@ void Phase2_popup::closeBigHintPopup() {
 }
 
 void Phase2_popup::closeAfter(float seconds) {
-    thought_bubble_->run(engine::sequence(
-        engine::wait(seconds), engine::together(engine::moveTo(0.5f, kFromHead), engine::scaleTo(0.5f, 0))));
+    thought_bubble_->run(engine::sequence(engine::wait(seconds),
+                                          engine::together(engine::moveTo(0.5f, kFromHead), engine::scaleTo(0.5f, 0))));
 }

@@ -1,13 +1,13 @@
 // The list shopping's screen: the full shelf, the trolley in two halves, the hint panel with its three list bubbles,
 // and the checkout's list of what will be bought.
 
+#include "levels/level2/list_shopping_scene.h"
 #include "engine/actions/actions.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "globals/handover.h"
 #include "globals/navigation.h"
 #include "levels/level2/chore_popup.h"
-#include "levels/level2/list_shopping_scene.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
@@ -103,8 +103,7 @@ void Phase2_View2_shoppingView::addGoods() {
                 createSprite(this, level2::shadowPicture(mainBunch_, item), {at.x, at.y - kShadowDrop}, 0);
             shadow->setAnchor({0.5f, 0});
             mainItemShadow_[item][copy] = shadow;
-            engine::Sprite* good =
-                createSprite(this, level2::goodsPicture(mainBunch_, item), at, level2::shelfZ(copy));
+            engine::Sprite* good = createSprite(this, level2::goodsPicture(mainBunch_, item), at, level2::shelfZ(copy));
             good->setTag(level2::goodTag(item, copy));
             good->setAnchor({0.5f, 0});
             mainItem_[item][copy] = good;

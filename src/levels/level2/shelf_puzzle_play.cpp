@@ -30,8 +30,8 @@ constexpr float kVoiceLock = 1.0f;
 constexpr float kCompleteAfter = 1.5f, kNextViewAfter = 2.0f;
 constexpr Vec2 kSunk{512, -250};
 
-constexpr const char* kPraise[] = {"GOOD JOB .mp3",     "THAT'S RIGHT .mp3", "THAT'S CORRECT .mp3", "VERY WELL DONE .mp3",
-                                   "EXCELLENT .mp3",    "MARVELOUS .mp3",    "TOO GOOD.mp3",        "CORRECT .mp3"};
+constexpr const char* kPraise[] = {"GOOD JOB .mp3",  "THAT'S RIGHT .mp3", "THAT'S CORRECT .mp3", "VERY WELL DONE .mp3",
+                                   "EXCELLENT .mp3", "MARVELOUS .mp3",    "TOO GOOD.mp3",        "CORRECT .mp3"};
 
 }  // namespace
 

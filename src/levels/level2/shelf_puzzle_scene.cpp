@@ -1,13 +1,13 @@
 // The shelf puzzle's screen: the shelf with its seven gaps, the panel of pieces rising from below, and the
 // shopkeeper's opening.
 
+#include "levels/level2/shelf_puzzle_scene.h"
 #include "engine/actions/actions.h"
 #include "engine/core/random.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "globals/handover.h"
 #include "globals/navigation.h"
-#include "levels/level2/shelf_puzzle_scene.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
 #include "toolkit/timed_actions.h"
@@ -96,11 +96,12 @@ void Phase2_View1_ZigPuzzel::addItem(int item) {
     }
     for (int copy = 3; copy >= 1; --copy) {
         const Vec2 at = level2::shelfPlace(mainBunch_, item, copy);
-        engine::Sprite* shadow = createSprite(this, level2::shadowPicture(mainBunch_, item), {at.x, at.y - kShadowDrop});
+        engine::Sprite* shadow =
+            createSprite(this, level2::shadowPicture(mainBunch_, item), {at.x, at.y - kShadowDrop});
         shadow->setAnchor({0.5f, 0});
         const bool empty = copy == missingCopy_[item];
-        engine::Sprite* good =
-            createSprite(this, empty ? level2::emptyPlacePicture(mainBunch_, item) : level2::goodsPicture(mainBunch_, item), at);
+        engine::Sprite* good = createSprite(
+            this, empty ? level2::emptyPlacePicture(mainBunch_, item) : level2::goodsPicture(mainBunch_, item), at);
         if (empty) {
             good->setOpacity(250);
             good->setTag(item + kEmptyPlaceTag);
@@ -121,10 +122,11 @@ void Phase2_View1_ZigPuzzel::addShopkeeper() {
     engine::Sprite* shadow = createSprite(shopkeeper_, "Phase2_charShadow.png", kShadowAt, -1);
     shadow->setScale(kShadowScale);
     shadow->setOpacity(kShadowOpacity);
-    shopkeeper_->run(engine::sequence(
-        engine::wait(2.0f), engine::moveTo(0.5f, kShopkeeperIn), engine::call([this] { char_speakingAnimation(); }),
-        engine::wait(0.25f), FxSoundAction::create("TIME TO PUT THE THINGS PROPERLY .mp3", 2.08f, 0), engine::wait(0.25f),
-        engine::call([this] { char_idealAnimation(); }), engine::wait(0.5f), engine::moveTo(0.5f, kShopkeeperGone)));
+    shopkeeper_->run(engine::sequence(engine::wait(2.0f), engine::moveTo(0.5f, kShopkeeperIn),
+                                      engine::call([this] { char_speakingAnimation(); }), engine::wait(0.25f),
+                                      FxSoundAction::create("TIME TO PUT THE THINGS PROPERLY .mp3", 2.08f, 0),
+                                      engine::wait(0.25f), engine::call([this] { char_idealAnimation(); }),
+                                      engine::wait(0.5f), engine::moveTo(0.5f, kShopkeeperGone)));
 }
 
 void Phase2_View1_ZigPuzzel::char_speakingAnimation() {

@@ -33,8 +33,8 @@ constexpr Move kBabyMoves[] = {
 constexpr const char* kMomMoves[] = {"Idle_EB", "Right", "Baby_Love", "Down", nullptr, "Left", "Idle_EB", "Right"};
 constexpr int kVoicedMove = 4;
 
-constexpr const char* kPraise[] = {"GOOD JOB .mp3",     "THAT'S RIGHT .mp3", "THAT'S CORRECT .mp3", "VERY WELL DONE .mp3",
-                                   "EXCELLENT .mp3",    "MARVELOUS .mp3",    "TOO GOOD.mp3",        "CORRECT .mp3"};
+constexpr const char* kPraise[] = {"GOOD JOB .mp3",  "THAT'S RIGHT .mp3", "THAT'S CORRECT .mp3", "VERY WELL DONE .mp3",
+                                   "EXCELLENT .mp3", "MARVELOUS .mp3",    "TOO GOOD.mp3",        "CORRECT .mp3"};
 
 }  // namespace
 

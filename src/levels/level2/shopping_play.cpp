@@ -221,11 +221,11 @@ void Phase2_View2_shoppingView::checkDoneHint() {
                                        good->setOpacity(level2::kFree);
                                        shadow->setVisible(true);
                                    })));
-        run(engine::sequence(engine::wait(kWrongBackAfter), FxSoundAction::create("TOOL BACK IN PANNEL.mp3", 0.25f, 0)));
-        hintItem_[s]->run(engine::sequence(engine::wait(0.5f), engine::fadeTo(0, 0), engine::wait(0.25f),
-                                           engine::fadeTo(0, 255), engine::wait(0.5f), engine::fadeTo(0, 0),
-                                           engine::wait(0.25f), engine::fadeTo(0, 255), engine::wait(0.5f),
-                                           engine::hide()));
+        run(engine::sequence(engine::wait(kWrongBackAfter),
+                             FxSoundAction::create("TOOL BACK IN PANNEL.mp3", 0.25f, 0)));
+        hintItem_[s]->run(engine::sequence(
+            engine::wait(0.5f), engine::fadeTo(0, 0), engine::wait(0.25f), engine::fadeTo(0, 255), engine::wait(0.5f),
+            engine::fadeTo(0, 0), engine::wait(0.25f), engine::fadeTo(0, 255), engine::wait(0.5f), engine::hide()));
         hintBtn_[s]->run(engine::sequence(engine::wait(kWrongBackAfter), engine::show()));
         hintItem_[s]->setTag(0);
         slotItem_[s] = 0;

@@ -14,6 +14,7 @@
 #include "checkout/cash_drawer_scene.h"
 #include "checkout/money.h"
 #include "checkout/till_scene.h"
+#include "checkout_counter.h"
 #include "engine/core/random.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
@@ -544,3 +545,8 @@ const playtest::RouteEntry route("checkout", [](Player& player) {
 });
 
 }  // namespace
+
+bool playtest::playCheckoutCounter(Player& player, int chain) {
+    std::string customer;
+    return playTill(player, chain, customer) && playCashDrawer(player) && playBagPacking(player, chain, customer);
+}

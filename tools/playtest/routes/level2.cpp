@@ -1,0 +1,331 @@
+// Level 2 as a child plays it, once for each of the three stocks: put the seven pieces back on the shelf, then
+// fill the trolley in three turns from the list, peeking under the "?" bubbles and opening the mother's thought
+// bubble with a tap on her head, and pay at the counter until the next-level button pulses. A piece and a good
+// are each let go in the wrong place and must go back; a wrong good in the trolley must fly back to its shelf.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "checkout_counter.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/scene/director.h"
+#include "engine/scene/sprite.h"
+#include "engine/skeleton/skeleton_node.h"
+#include "globals/handover.h"
+#include "levels/level2/chore_popup.h"
+#include "levels/level2/list_shopping_scene.h"
+#include "levels/level2/shelf_puzzle_scene.h"
+#include "levels/level2/shelf_stock.h"
+#include "menus/level_screen.h"
+#include "player.h"
+#include "routes.h"
+#include "toolkit/screen.h"
+
+namespace {
+
+using engine::Vec2;
+using playtest::Player;
+
+constexpr int kFinger = 1;
+constexpr float kSceneTimeout = 20;
+constexpr int kMostPlays = 30;       // Each play whose stock is done already is left at once.
+constexpr float kPieceHangs = 94;    // A dragged piece hangs this far above the finger.
+constexpr float kGoodHangs = 57.5f;  // And a carried good this far.
+constexpr Vec2 kHandEnd{315, 185};   // Where the shopping hint's hand takes a good: the trolley.
+
+template <class Layer>
+Layer* screen(Player& player) {
+    engine::Scene* scene = player.scene();
+    if (!scene || sceneChangeUnderway()) return nullptr;
+    for (engine::Node* child : scene->children()) {
+        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
+    }
+    return nullptr;
+}
+
+bool inputOn() {
+    return engine::Director::current().events().isEnabled();
+}
+
+/// A finger that goes down, slides one move a frame and lifts, as the game sees a child's.
+class Finger {
+public:
+    explicit Finger(Player& player) : player_(player) {}
+    ~Finger() {
+        if (down_) up();
+    }
+    void down(Vec2 point) {
+        at_ = point;
+        down_ = true;
+        player_.director().touch(engine::TouchPhase::began, kFinger, point);
+        player_.wait(Player::kStep);
+    }
+    void slide(Vec2 to, float seconds) {
+        const Vec2 from = at_;
+        const int frames = std::max(1, static_cast<int>(std::ceil(seconds / Player::kStep)));
+        for (int i = 1; i <= frames; ++i) {
+            at_ = engine::mix(from, to, static_cast<float>(i) / static_cast<float>(frames));
+            player_.director().touch(engine::TouchPhase::moved, kFinger, at_);
+            player_.wait(Player::kStep);
+        }
+    }
+    void up() {
+        down_ = false;
+        player_.director().touch(engine::TouchPhase::ended, kFinger, at_);
+        player_.wait(Player::kStep);
+    }
+
+private:
+    Player& player_;
+    Vec2 at_;
+    bool down_ = false;
+};
+
+Vec2 centreOf(const engine::Node& node) {
+    return node.parent()->toWorld(node.boundingBox().centre());
+}
+
+std::string pictureOf(const engine::Sprite& sprite) {
+    return sprite.texture() ? sprite.texture()->file : std::string();
+}
+
+// --- The level screen -------------------------------------------------------------------------------------------
+
+bool openLevelTwo(Player& player) {
+    player.step("go to the level screen and choose level 2");
+    player.waitUntil([&] { return player.scene() && !sceneChangeUnderway(); }, kSceneTimeout, "a still screen");
+    if (!screen<LevelScreen>(player)) goTo(Screen::levels);
+    player.waitUntil([&] { return screen<LevelScreen>(player) && inputOn(); }, kSceneTimeout, "the level screen");
+    player.tap(centreOf(*screen<LevelScreen>(player)->number(2)));
+    player.waitUntil([&] { return screen<Phase2_View1_ZigPuzzel>(player) || screen<LevelScreen>(player) == nullptr; },
+                     kSceneTimeout, "the shelf puzzle");
+    player.waitUntil([&] { return player.scene() && !sceneChangeUnderway(); }, kSceneTimeout, "the shelf puzzle");
+    return screen<Phase2_View1_ZigPuzzel>(player) != nullptr;
+}
+
+// --- The shelf puzzle -------------------------------------------------------------------------------------------
+
+/// The empty place that piece j fills, in the world.
+Vec2 emptyPlaceOf(const Phase2_View1_ZigPuzzel& puzzle, int j) {
+    const engine::Node* place = puzzle.childByTag(puzzle.pieceItemOf(j) + Phase2_View1_ZigPuzzel::kEmptyPlaceTag);
+    return centreOf(*place);
+}
+
+void dropOnAnotherPlace(Player& player, Phase2_View1_ZigPuzzel& puzzle) {
+    player.step("carry a piece onto another item's empty place");
+    engine::Sprite* piece = puzzle.piece(2);
+    const Vec2 own = emptyPlaceOf(puzzle, 2);
+    int other = 1;  // The gap furthest across from the piece's own, so that the way there never passes it.
+    for (int j = 1; j <= level2::kPieces; ++j) {
+        if (std::abs(emptyPlaceOf(puzzle, j).x - own.x) > std::abs(emptyPlaceOf(puzzle, other).x - own.x)) other = j;
+    }
+    const Vec2 wrong = emptyPlaceOf(puzzle, other) - Vec2{0, kPieceHangs};
+    Finger finger(player);
+    finger.down(centreOf(*piece));
+    finger.slide({wrong.x, centreOf(*piece).y}, 0.4f);  // Along the panel, below the shelf, then up.
+    finger.slide(wrong, 0.4f);
+    if (piece->opacity() != 250 || puzzle.placedCount() != 0) player.fail("a piece went into another item's place");
+    player.shot("puzzle wrong piece");
+    finger.up();
+    player.wait(0.3f);
+    if (engine::distance(piece->position(), Phase2_View1_ZigPuzzel::panelPlace(2)) > 0.5f || piece->opacity() != 255)
+        player.fail("a piece let go on another item's place did not fly back to the panel");
+}
+
+bool playPuzzle(Player& player) {
+    auto* puzzle = screen<Phase2_View1_ZigPuzzel>(player);
+    if (!puzzle) return false;
+    player.step("wait for the pieces to rise and the input to come on");
+    player.waitUntil(
+        [&] { return !screen<Phase2_View1_ZigPuzzel>(player) || (inputOn() && puzzle->piece(7)->position().y == 128); },
+        8, "the pieces on the panel");
+    if (!screen<Phase2_View1_ZigPuzzel>(player)) return false;
+    player.shot("puzzle start");
+    if (puzzle->placedCount() == 0 && puzzle->piece(2)->opacity() == 255) dropOnAnotherPlace(player, *puzzle);
+    for (int j = 1; j <= level2::kPieces; ++j) {
+        if (!screen<Phase2_View1_ZigPuzzel>(player)) return false;
+        engine::Sprite* piece = puzzle->piece(j);
+        if (piece->opacity() != 255) continue;  // Random play put it back already.
+        player.step("put piece " + std::to_string(j) + " onto its empty place");
+        const int before = puzzle->placedCount();
+        Finger finger(player);
+        finger.down(centreOf(*piece));
+        finger.slide(emptyPlaceOf(*puzzle, j) - Vec2{0, kPieceHangs}, 0.6f);
+        if (puzzle->placedCount() != before + 1) player.fail("a piece carried onto its empty place was not placed");
+        if (j == 4) player.shot("puzzle half done");
+        finger.up();
+        player.wait(0.3f);
+    }
+    player.step("wait for the list shopping");
+    player.waitUntil(
+        [&] { return player.scene() && !sceneChangeUnderway() && !screen<Phase2_View1_ZigPuzzel>(player); }, 6,
+        "the list shopping");
+    return screen<Phase2_View2_shoppingView>(player) != nullptr;
+}
+
+// --- The list shopping ------------------------------------------------------------------------------------------
+
+/// The item whose list picture the bubble shows, 0 for none.
+int itemShown(const Phase2_View2_shoppingView& shop, const engine::Sprite& picture) {
+    for (int item = 1; item <= level2::kItems; ++item) {
+        if (pictureOf(picture) == level2::listPicture(shop.mainBunch(), item)) return item;
+    }
+    return 0;
+}
+
+/// Taps a "?" bubble and reads the good that peeks out.
+int peek(Player& player, Phase2_View2_shoppingView& shop) {
+    for (int s = 1; s <= level2::kSlots; ++s) {
+        if (!shop.hintBtn(s)->isVisible()) continue;
+        player.step("peek under a question mark");
+        player.tap(centreOf(*shop.hintBubble(s)));
+        player.wait(0.15f);
+        if (!shop.hintItem(s)->isVisible()) player.fail("a tap on a question mark showed nothing");
+        return itemShown(shop, *shop.hintItem(s));
+    }
+    return 0;
+}
+
+/// A free copy of the item, front copy first.
+engine::Sprite* freeGood(const Phase2_View2_shoppingView& shop, int item) {
+    for (int c = 1; c <= level2::kCopies; ++c) {
+        if (shop.good(item, c)->opacity() == level2::kFree) return shop.good(item, c);
+    }
+    return nullptr;
+}
+
+/// Carries the good to where the hand shows the trolley; true when it went in.
+bool carryToTrolley(Player& player, Phase2_View2_shoppingView& shop, engine::Sprite& good) {
+    const int before = shop.trolleyCount();
+    Finger finger(player);
+    finger.down(centreOf(good));
+    finger.slide(shop.toWorld(kHandEnd), 0.7f);
+    const bool in = shop.trolleyCount() == before + 1 || (before == 2 && good.localZOrder() == 20);
+    finger.up();
+    return in;
+}
+
+/// The mother's head lies in the zone that opens her thought bubble: a tap on it opens the bubble.
+void tapTheMothersHead(Player& player, Phase2_View2_shoppingView& shop) {
+    player.step("tap the mother's head");
+    const engine::SkeletonNode& mom = *shop.mom();
+    const engine::Rect body = mom.boundingBox();
+    const Vec2 headLow = shop.toLocal(mom.parent()->toWorld({body.x, body.top() - 0.3f * body.height}));
+    const Vec2 headHigh = shop.toLocal(mom.parent()->toWorld({body.right(), body.top()}));
+    const engine::Rect zone = Phase2_View2_shoppingView::kThoughtZone;
+    const float x0 = std::max(headLow.x, zone.x), x1 = std::min(headHigh.x, zone.right());
+    const float y0 = std::max(headLow.y, zone.y), y1 = std::min(headHigh.y, zone.top());
+    if (x0 >= x1 || y0 >= y1) {
+        char line[160];
+        std::snprintf(line, sizeof line, "the mother's head (%.0f..%.0f, %.0f..%.0f) is not in the thought zone",
+                      headLow.x, headHigh.x, headLow.y, headHigh.y);
+        player.fail(line);
+    }
+    std::printf(
+        "the mother's head spans x %.0f..%.0f, y %.0f..%.0f; the tap zone holds x %.0f..%.0f, y %.0f..%.0f of it\n",
+        headLow.x, headHigh.x, headLow.y, headHigh.y, x0, x1, y0, y1);
+    player.tap(shop.toWorld({(x0 + x1) / 2, (y0 + y1) / 2}));
+    player.wait(0.6f);
+    if (!shop.isPopupOpen() || shop.popupLayer()->bubble()->scale() < 0.7f)
+        player.fail("a tap on the mother's head did not open her thought bubble");
+    player.shot("thought bubble");
+    player.wait(1.5f);
+    player.tap(shop.toWorld({900, 700}));  // Any touch closes it.
+    player.wait(0.4f);
+    if (shop.isPopupOpen()) player.fail("a touch did not close the thought bubble");
+}
+
+/// A wrong good carried into the trolley, with two right ones after it, must fly back to its shelf.
+void wrongGoodInTheTrolley(Player& player, Phase2_View2_shoppingView& shop) {
+    int wrong = 1;
+    while (level2::isWanted(shop.mainBunch(), 1, wrong)) ++wrong;
+    engine::Sprite* good = freeGood(shop, wrong);
+    if (!good) return;
+    const Vec2 home = good->position();
+    player.step("let a good go beside the trolley");
+    {
+        Finger finger(player);
+        finger.down(centreOf(*good));
+        finger.slide(shop.toWorld({600, 200}), 0.4f);
+        finger.up();
+    }
+    player.wait(0.3f);
+    if (good->position() != home || good->opacity() != level2::kFree)
+        player.fail("a good let go beside the trolley did not go back to the shelf");
+    player.step("put a good into the trolley that the list does not want");
+    if (!carryToTrolley(player, shop, *good)) player.fail("a good carried where the hand ends did not go in");
+    for (int right = 0; right < 2; ++right) {
+        const int item = peek(player, shop);
+        engine::Sprite* next = item ? freeGood(shop, item) : nullptr;
+        if (!next) player.fail("the peek showed no good that is still on the shelf");
+        player.step("put a peeked good into the trolley");
+        if (!carryToTrolley(player, shop, *next)) player.fail("a good carried where the hand ends did not go in");
+    }
+    player.shot("wrong good in the trolley");
+    player.wait(2.6f);
+    if (good->position() != home || good->opacity() != level2::kFree)
+        player.fail("a good the list does not want did not fly back to its shelf");
+}
+
+bool playTurn(Player& player, Phase2_View2_shoppingView& shop, int turn) {
+    player.step("wait for turn " + std::to_string(turn));
+    player.waitUntil([&] { return !screen<Phase2_View2_shoppingView>(player) || (shop.turnNo() == turn && inputOn()); },
+                     kSceneTimeout, "the next turn");
+    if (!screen<Phase2_View2_shoppingView>(player)) return false;
+    if (turn == 1) {
+        player.shot("shopping start");
+        player.shot("thought bubble of the turn");
+        player.waitUntil([&] { return !shop.isPopupOpen(); }, 6, "the turn's thought bubble to close");
+        tapTheMothersHead(player, shop);
+        if (shop.trolleyCount() == 0) wrongGoodInTheTrolley(player, shop);
+    }
+    while (shop.turnNo() == turn && screen<Phase2_View2_shoppingView>(player)) {
+        player.waitUntil([&] { return inputOn() || shop.turnNo() != turn; }, 8, "input during the turn");
+        if (shop.turnNo() != turn) break;
+        const int item = peek(player, shop);
+        if (item == 0) {
+            player.wait(0.5f);  // All three are in; the turn closes.
+            continue;
+        }
+        engine::Sprite* good = freeGood(shop, item);
+        if (!good) player.fail("the peek showed a good that is not on the shelf");
+        player.step("put a peeked good into the trolley");
+        if (!carryToTrolley(player, shop, *good)) player.fail("a good carried where the hand ends did not go in");
+        if (turn == 2 && shop.trolleyCount() == 2) player.shot("shopping mid-turn");
+        player.wait(0.2f);
+    }
+    return true;
+}
+
+bool playShopping(Player& player) {
+    auto* shop = screen<Phase2_View2_shoppingView>(player);
+    if (!shop) return false;
+    for (int turn = 1; turn <= level2::kTurns; ++turn) {
+        if (!playTurn(player, *shop, turn)) return false;
+    }
+    player.step("wait for the checkout counter");
+    return true;
+}
+
+const playtest::RouteEntry route("level2", [](Player& player) {
+    player.waitUntil([&] { return player.scene() != nullptr; }, kSceneTimeout, "the first screen");
+    std::set<int> played;
+    for (int play = 0; play < kMostPlays && played.size() < 3; ++play) {
+        if (!openLevelTwo(player)) continue;
+        const int stock = Phase2_MainBunch;
+        if (played.count(stock)) {
+            player.waitUntil([&] { return inputOn(); }, 6, "the puzzle's input");
+            player.back();  // This stock is done: the back key leads to the level screen.
+            continue;
+        }
+        if (!playPuzzle(player) || !playShopping(player) || !playtest::playCheckoutCounter(player, 2)) continue;
+        played.insert(stock);
+        player.shot("done stock " + std::to_string(stock));
+    }
+    if (played.size() < 3) player.fail("not every stock could be played to the end");
+});
+
+}  // namespace
