@@ -23,8 +23,9 @@ class Phase2_View2_shoppingView : public GameScene {
 public:
     /// The good lands in the trolley once its own position is inside this zone.
     static constexpr engine::Rect kTrolleyZone{250, 125, 150, 130};
-    /// A tap here opens the thought bubble again: where the mother's head is.
-    static constexpr engine::Rect kThoughtZone{35, 400, 100, 150};
+    /// A tap here opens the thought bubble again: the mother's head. The mothers stand so low in the trolley that
+    /// the zone reaches down to their chins and across to their faces, which look towards the trolley.
+    static constexpr engine::Rect kThoughtZone{35, 330, 150, 220};
 
     bool init() override;
     void SetTouchOffWithDuration(float seconds) override;

@@ -208,26 +208,19 @@ bool carryToTrolley(Player& player, Phase2_View2_shoppingView& shop, engine::Spr
     return in;
 }
 
-/// The mother's head lies in the zone that opens her thought bubble: a tap on it opens the bubble.
+/// The mother's head lies in the zone that opens her thought bubble: a tap on her face opens the bubble.
 void tapTheMothersHead(Player& player, Phase2_View2_shoppingView& shop) {
-    player.step("tap the mother's head");
+    player.step("tap the mother's face");
     const engine::SkeletonNode& mom = *shop.mom();
     const engine::Rect body = mom.boundingBox();
-    const Vec2 headLow = shop.toLocal(mom.parent()->toWorld({body.x, body.top() - 0.3f * body.height}));
-    const Vec2 headHigh = shop.toLocal(mom.parent()->toWorld({body.right(), body.top()}));
-    const engine::Rect zone = Phase2_View2_shoppingView::kThoughtZone;
-    const float x0 = std::max(headLow.x, zone.x), x1 = std::min(headHigh.x, zone.right());
-    const float y0 = std::max(headLow.y, zone.y), y1 = std::min(headHigh.y, zone.top());
-    if (x0 >= x1 || y0 >= y1) {
-        char line[160];
-        std::snprintf(line, sizeof line, "the mother's head (%.0f..%.0f, %.0f..%.0f) is not in the thought zone",
-                      headLow.x, headHigh.x, headLow.y, headHigh.y);
+    const Vec2 face = shop.toLocal(mom.parent()->toWorld({body.centre().x, body.top() - 0.25f * body.height}));
+    if (!Phase2_View2_shoppingView::kThoughtZone.contains(face)) {
+        char line[96];
+        std::snprintf(line, sizeof line, "the mother's face at (%.0f, %.0f) is outside the thought zone", face.x,
+                      face.y);
         player.fail(line);
     }
-    std::printf(
-        "the mother's head spans x %.0f..%.0f, y %.0f..%.0f; the tap zone holds x %.0f..%.0f, y %.0f..%.0f of it\n",
-        headLow.x, headHigh.x, headLow.y, headHigh.y, x0, x1, y0, y1);
-    player.tap(shop.toWorld({(x0 + x1) / 2, (y0 + y1) / 2}));
+    player.tap(shop.toWorld(face));
     player.wait(0.6f);
     if (!shop.isPopupOpen() || shop.popupLayer()->bubble()->scale() < 0.7f)
         player.fail("a tap on the mother's head did not open her thought bubble");
