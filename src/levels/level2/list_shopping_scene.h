@@ -24,8 +24,8 @@ public:
     /// The good lands in the trolley once its own position is inside this zone.
     static constexpr engine::Rect kTrolleyZone{250, 125, 150, 130};
     /// A tap here opens the thought bubble again: the mother's head. The mothers stand so low in the trolley that
-    /// the zone reaches down to their chins and across to their faces, which look towards the trolley.
-    static constexpr engine::Rect kThoughtZone{35, 330, 150, 220};
+    /// the zone reaches down to their chins, and the goods that her head hides cannot be picked through it.
+    static constexpr engine::Rect kThoughtZone{35, 330, 115, 220};
 
     bool init() override;
     void SetTouchOffWithDuration(float seconds) override;

@@ -69,10 +69,12 @@ bool Phase2_View2_shoppingView::onTouchBegan(const engine::Touch& touch) {
         unschedule(&Phase2_View2_shoppingView::resetHintPopUpTag);
         scheduleOnce(&Phase2_View2_shoppingView::resetHintPopUpTag, kTapDelay);
     }
+    // The mother's head stands in front of the goods behind it: a tap there is meant for her.
+    const bool onTheHead = kThoughtZone.contains(touchPos_);
     for (int n = 1; n <= level2::kItems; ++n) {
         if (n <= level2::kSlots && hintBubble_[n]->boundingBox().contains(panelTouchPos_) && hintBtn_[n]->isVisible())
             peek(n);
-        for (int c = 1; c <= level2::kCopies; ++c) {
+        for (int c = 1; c <= level2::kCopies && !onTheHead; ++c) {
             engine::Sprite* good = mainItem_[n][c];
             if (!good->boundingBox().contains(touchPos_) || good->opacity() != level2::kFree) continue;
             for (int s = 1; s <= level2::kSlots; ++s) {
@@ -82,7 +84,7 @@ bool Phase2_View2_shoppingView::onTouchBegan(const engine::Touch& touch) {
             return true;
         }
     }
-    if (kThoughtZone.contains(touchPos_) && isPopupOpen_ == 0) {
+    if (onTheHead && isPopupOpen_ == 0) {
         unschedule(&Phase2_View2_shoppingView::openHintPopUp);
         scheduleOnce(&Phase2_View2_shoppingView::openHintPopUp, kTapDelay);
     }

@@ -115,7 +115,7 @@ TEST_F(ListShopping, AGoodThatTakesABubbleStopsAPeekStillRunningThere) {
     EXPECT_EQ(scene.hintItem(1)->texture()->file, level2::listPicture(1, kWanted[1]));
 }
 
-TEST_F(ListShopping, ATapOnTheMothersHeadOpensTheThoughtBubble) {
+TEST_F(ListShopping, ATapOnTheMothersFaceOpensTheThoughtBubbleAndPicksNothingBehindIt) {
     Phase2_View2_shoppingView& scene = shop();
     seconds(3.6f);  // The turn's own bubble has closed.
     ASSERT_FALSE(scene.isPopupOpen());
@@ -127,6 +127,9 @@ TEST_F(ListShopping, ATapOnTheMothersHeadOpensTheThoughtBubble) {
     seconds(0.6f);
     EXPECT_TRUE(scene.isPopupOpen());
     EXPECT_GT(scene.popupLayer()->bubble()->scale(), 0.7f);
+    for (int item = 1; item <= level2::kItems; ++item) {
+        for (int copy = 1; copy <= level2::kCopies; ++copy) EXPECT_TRUE(onItsShelf(scene, item, copy));
+    }
 }
 
 }  // namespace

@@ -223,7 +223,8 @@ void tapTheMothersHead(Player& player, Phase2_View2_shoppingView& shop) {
     player.tap(shop.toWorld(face));
     player.wait(0.6f);
     if (!shop.isPopupOpen() || shop.popupLayer()->bubble()->scale() < 0.7f)
-        player.fail("a tap on the mother's head did not open her thought bubble");
+        player.fail("a tap on the mother's face at (" + std::to_string(face.x) + ", " + std::to_string(face.y) +
+                    ") did not open her thought bubble");
     player.shot("thought bubble");
     player.wait(1.5f);
     player.tap(shop.toWorld({900, 700}));  // Any touch closes it.
