@@ -96,14 +96,20 @@ std::string pictureOf(const engine::Sprite& sprite) {
 
 bool openLevelTwo(Player& player) {
     player.step("go to the level screen and choose level 2");
-    player.waitUntil([&] { return player.scene() && !sceneChangeUnderway(); }, kSceneTimeout, "a still screen");
-    if (!screen<LevelScreen>(player)) goTo(Screen::levels);
-    player.waitUntil([&] { return screen<LevelScreen>(player) && inputOn(); }, kSceneTimeout, "the level screen");
-    player.tap(centreOf(*screen<LevelScreen>(player)->number(2)));
-    player.waitUntil([&] { return screen<Phase2_View1_ZigPuzzel>(player) || screen<LevelScreen>(player) == nullptr; },
-                     kSceneTimeout, "the shelf puzzle");
-    player.waitUntil([&] { return player.scene() && !sceneChangeUnderway(); }, kSceneTimeout, "the shelf puzzle");
-    return screen<Phase2_View1_ZigPuzzel>(player) != nullptr;
+    for (int tries = 0; tries < 5; ++tries) {
+        player.waitUntil([&] { return player.scene() && !sceneChangeUnderway(); }, kSceneTimeout, "a still screen");
+        if (!screen<LevelScreen>(player)) goTo(Screen::levels);
+        player.waitUntil([&] { return (screen<LevelScreen>(player) && inputOn()) || !sceneChangeUnderway(); }, 3,
+                         "the level screen");
+        player.wait(1.5f);  // The map's own opening, and its input lock.
+        LevelScreen* map = screen<LevelScreen>(player);
+        if (!map || !inputOn()) continue;
+        player.tap(centreOf(*map->number(2)));
+        player.waitUntil([&] { return player.scene() && !sceneChangeUnderway() && !screen<LevelScreen>(player); }, 4,
+                         "the shelf puzzle");
+        if (screen<Phase2_View1_ZigPuzzel>(player)) return true;
+    }
+    return false;
 }
 
 // --- The shelf puzzle -------------------------------------------------------------------------------------------
@@ -266,9 +272,10 @@ void wrongGoodInTheTrolley(Player& player, Phase2_View2_shoppingView& shop) {
 
 bool playTurn(Player& player, Phase2_View2_shoppingView& shop, int turn) {
     player.step("wait for turn " + std::to_string(turn));
-    player.waitUntil([&] { return !screen<Phase2_View2_shoppingView>(player) || (shop.turnNo() == turn && inputOn()); },
-                     kSceneTimeout, "the next turn");
-    if (!screen<Phase2_View2_shoppingView>(player)) return false;
+    player.waitUntil(
+        [&] { return screen<Phase2_View2_shoppingView>(player) != &shop || (shop.turnNo() == turn && inputOn()); },
+        kSceneTimeout, "the next turn");
+    if (screen<Phase2_View2_shoppingView>(player) != &shop) return false;
     if (turn == 1) {
         player.shot("shopping start");
         player.shot("thought bubble of the turn");
@@ -276,9 +283,11 @@ bool playTurn(Player& player, Phase2_View2_shoppingView& shop, int turn) {
         tapTheMothersHead(player, shop);
         if (shop.trolleyCount() == 0) wrongGoodInTheTrolley(player, shop);
     }
-    while (shop.turnNo() == turn && screen<Phase2_View2_shoppingView>(player)) {
-        player.waitUntil([&] { return inputOn() || shop.turnNo() != turn; }, 8, "input during the turn");
-        if (shop.turnNo() != turn) break;
+    // After the third turn the counter takes over and the scene is gone: look for it before every look at it.
+    const auto here = [&] { return screen<Phase2_View2_shoppingView>(player) == &shop; };
+    while (here() && shop.turnNo() == turn) {
+        player.waitUntil([&] { return !here() || inputOn() || shop.turnNo() != turn; }, 8, "input during the turn");
+        if (!here() || shop.turnNo() != turn) break;
         const int item = peek(player, shop);
         if (item == 0) {
             player.wait(0.5f);  // All three are in; the turn closes.
