@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -46,6 +47,47 @@ Layer* screen(Player& player) {
     return nullptr;
 }
 
+/// Plays on until `done` holds or `seconds` have passed; says which.
+bool within(Player& player, float seconds, const std::function<bool()>& done) {
+    for (float waited = 0; waited < seconds; waited += Player::kStep) {
+        if (done()) return true;
+        player.wait(Player::kStep);
+    }
+    return done();
+}
+
+/// Random play took the game away from the screen that the route was playing.
+struct ScreenLeft {};
+const engine::Node* watched = nullptr;  // The layer being played, while it is.
+
+void watch(const engine::Node* layer) {
+    watched = layer;
+}
+/// Gives up on the screen when it is gone: nothing of it may be looked at again.
+void checkStillThere(Player& player) {
+    if (!watched) return;
+    engine::Scene* scene = player.scene();
+    const bool there = scene && !scene->children().empty() && scene->children().front() == watched;
+    if (!there) {
+        watched = nullptr;
+        throw ScreenLeft{};
+    }
+}
+
+bool gone(Player& player) {
+    engine::Scene* scene = player.scene();
+    return watched && !(scene && !scene->children().empty() && scene->children().front() == watched);
+}
+void pause(Player& player, float seconds) {
+    player.wait(seconds);
+    checkStillThere(player);
+}
+/// Waits on the screen being played; gives up on it when it goes.
+void waitOn(Player& player, const std::function<bool()>& done, float timeout, const std::string& what) {
+    player.waitUntil([&] { return gone(player) || done(); }, timeout, what);
+    checkStillThere(player);
+}
+
 bool inputOn() {
     return engine::Director::current().events().isEnabled();
 }
@@ -62,6 +104,7 @@ public:
         down_ = true;
         player_.director().touch(engine::TouchPhase::began, kFinger, point);
         player_.wait(Player::kStep);
+        checkStillThere(player_);
     }
     void slide(Vec2 to, float seconds) {
         const Vec2 from = at_;
@@ -70,6 +113,7 @@ public:
             at_ = engine::mix(from, to, static_cast<float>(i) / static_cast<float>(frames));
             player_.director().touch(engine::TouchPhase::moved, kFinger, at_);
             player_.wait(Player::kStep);
+            checkStillThere(player_);
         }
     }
     void up() {
@@ -99,14 +143,12 @@ bool openLevelTwo(Player& player) {
     for (int tries = 0; tries < 5; ++tries) {
         player.waitUntil([&] { return player.scene() && !sceneChangeUnderway(); }, kSceneTimeout, "a still screen");
         if (!screen<LevelScreen>(player)) goTo(Screen::levels);
-        player.waitUntil([&] { return (screen<LevelScreen>(player) && inputOn()) || !sceneChangeUnderway(); }, 3,
-                         "the level screen");
+        within(player, 3, [&] { return screen<LevelScreen>(player) && inputOn(); });
         player.wait(1.5f);  // The map's own opening, and its input lock.
         LevelScreen* map = screen<LevelScreen>(player);
         if (!map || !inputOn()) continue;
         player.tap(centreOf(*map->number(2)));
-        player.waitUntil([&] { return player.scene() && !sceneChangeUnderway() && !screen<LevelScreen>(player); }, 4,
-                         "the shelf puzzle");
+        within(player, 4, [&] { return player.scene() && !sceneChangeUnderway() && !screen<LevelScreen>(player); });
         if (screen<Phase2_View1_ZigPuzzel>(player)) return true;
     }
     return false;
@@ -136,7 +178,7 @@ void dropOnAnotherPlace(Player& player, Phase2_View1_ZigPuzzel& puzzle) {
     if (piece->opacity() != 250 || puzzle.placedCount() != 0) player.fail("a piece went into another item's place");
     player.shot("puzzle wrong piece");
     finger.up();
-    player.wait(0.3f);
+    pause(player, 0.3f);
     if (engine::distance(piece->position(), Phase2_View1_ZigPuzzel::panelPlace(2)) > 0.5f || piece->opacity() != 255)
         player.fail("a piece let go on another item's place did not fly back to the panel");
 }
@@ -144,8 +186,10 @@ void dropOnAnotherPlace(Player& player, Phase2_View1_ZigPuzzel& puzzle) {
 bool playPuzzle(Player& player) {
     auto* puzzle = screen<Phase2_View1_ZigPuzzel>(player);
     if (!puzzle) return false;
+    watch(puzzle);
     player.step("wait for the pieces to rise and the input to come on");
-    player.waitUntil(
+    waitOn(
+        player,
         [&] { return !screen<Phase2_View1_ZigPuzzel>(player) || (inputOn() && puzzle->piece(7)->position().y == 128); },
         8, "the pieces on the panel");
     if (!screen<Phase2_View1_ZigPuzzel>(player)) return false;
@@ -163,9 +207,10 @@ bool playPuzzle(Player& player) {
         if (puzzle->placedCount() != before + 1) player.fail("a piece carried onto its empty place was not placed");
         if (j == 4) player.shot("puzzle half done");
         finger.up();
-        player.wait(0.3f);
+        pause(player, 0.3f);
     }
     player.step("wait for the list shopping");
+    watch(nullptr);  // The puzzle hands over now.
     player.waitUntil(
         [&] { return player.scene() && !sceneChangeUnderway() && !screen<Phase2_View1_ZigPuzzel>(player); }, 6,
         "the list shopping");
@@ -188,7 +233,7 @@ int peek(Player& player, Phase2_View2_shoppingView& shop) {
         if (!shop.hintBtn(s)->isVisible()) continue;
         player.step("peek under a question mark");
         player.tap(centreOf(*shop.hintBubble(s)));
-        player.wait(0.15f);
+        pause(player, 0.15f);
         if (!shop.hintItem(s)->isVisible()) player.fail("a tap on a question mark showed nothing");
         return itemShown(shop, *shop.hintItem(s));
     }
@@ -227,14 +272,14 @@ void tapTheMothersHead(Player& player, Phase2_View2_shoppingView& shop) {
         player.fail(line);
     }
     player.tap(shop.toWorld(face));
-    player.wait(0.6f);
+    pause(player, 0.6f);
     if (!shop.isPopupOpen() || shop.popupLayer()->bubble()->scale() < 0.7f)
         player.fail("a tap on the mother's face at (" + std::to_string(face.x) + ", " + std::to_string(face.y) +
                     ") did not open her thought bubble");
     player.shot("thought bubble");
-    player.wait(1.5f);
+    pause(player, 1.5f);
     player.tap(shop.toWorld({900, 700}));  // Any touch closes it.
-    player.wait(0.4f);
+    pause(player, 0.4f);
     if (shop.isPopupOpen()) player.fail("a touch did not close the thought bubble");
 }
 
@@ -252,7 +297,7 @@ void wrongGoodInTheTrolley(Player& player, Phase2_View2_shoppingView& shop) {
         finger.slide(shop.toWorld({600, 200}), 0.4f);
         finger.up();
     }
-    player.wait(0.3f);
+    pause(player, 0.3f);
     if (good->position() != home || good->opacity() != level2::kFree)
         player.fail("a good let go beside the trolley did not go back to the shelf");
     player.step("put a good into the trolley that the list does not want");
@@ -265,32 +310,38 @@ void wrongGoodInTheTrolley(Player& player, Phase2_View2_shoppingView& shop) {
         if (!carryToTrolley(player, shop, *next)) player.fail("a good carried where the hand ends did not go in");
     }
     player.shot("wrong good in the trolley");
-    player.wait(2.6f);
+    pause(player, 2.6f);
     if (good->position() != home || good->opacity() != level2::kFree)
         player.fail("a good the list does not want did not fly back to its shelf");
 }
 
 bool playTurn(Player& player, Phase2_View2_shoppingView& shop, int turn) {
     player.step("wait for turn " + std::to_string(turn));
-    player.waitUntil(
+    waitOn(
+        player,
         [&] { return screen<Phase2_View2_shoppingView>(player) != &shop || (shop.turnNo() == turn && inputOn()); },
         kSceneTimeout, "the next turn");
     if (screen<Phase2_View2_shoppingView>(player) != &shop) return false;
     if (turn == 1) {
         player.shot("shopping start");
         player.shot("thought bubble of the turn");
-        player.waitUntil([&] { return !shop.isPopupOpen(); }, 6, "the turn's thought bubble to close");
+        waitOn(
+            player, [&] { return !shop.isPopupOpen(); }, 6, "the turn's thought bubble to close");
         tapTheMothersHead(player, shop);
         if (shop.trolleyCount() == 0) wrongGoodInTheTrolley(player, shop);
     }
-    // After the third turn the counter takes over and the scene is gone: look for it before every look at it.
-    const auto here = [&] { return screen<Phase2_View2_shoppingView>(player) == &shop; };
-    while (here() && shop.turnNo() == turn) {
-        player.waitUntil([&] { return !here() || inputOn() || shop.turnNo() != turn; }, 8, "input during the turn");
-        if (!here() || shop.turnNo() != turn) break;
+    const auto turnDone = [&] {
+        return shop.turnNo() != turn ||
+               (shop.hintTick(1)->isVisible() && shop.hintTick(2)->isVisible() && shop.hintTick(3)->isVisible());
+    };
+    for (int tries = 0; !turnDone(); ++tries) {
+        if (tries == 40) player.fail("the turn does not end");
+        waitOn(
+            player, [&] { return inputOn() || turnDone(); }, 8, "input during the turn");
+        if (turnDone()) break;
         const int item = peek(player, shop);
         if (item == 0) {
-            player.wait(0.5f);  // All three are in; the turn closes.
+            pause(player, 0.3f);  // A question mark comes back as a wrong good leaves.
             continue;
         }
         engine::Sprite* good = freeGood(shop, item);
@@ -298,7 +349,7 @@ bool playTurn(Player& player, Phase2_View2_shoppingView& shop, int turn) {
         player.step("put a peeked good into the trolley");
         if (!carryToTrolley(player, shop, *good)) player.fail("a good carried where the hand ends did not go in");
         if (turn == 2 && shop.trolleyCount() == 2) player.shot("shopping mid-turn");
-        player.wait(0.2f);
+        pause(player, 0.2f);
     }
     return true;
 }
@@ -306,10 +357,15 @@ bool playTurn(Player& player, Phase2_View2_shoppingView& shop, int turn) {
 bool playShopping(Player& player) {
     auto* shop = screen<Phase2_View2_shoppingView>(player);
     if (!shop) return false;
+    watch(shop);
     for (int turn = 1; turn <= level2::kTurns; ++turn) {
         if (!playTurn(player, *shop, turn)) return false;
     }
+    watch(nullptr);  // The counter takes over now.
     player.step("wait for the checkout counter");
+    player.waitUntil(
+        [&] { return player.scene() && !sceneChangeUnderway() && !screen<Phase2_View2_shoppingView>(player); }, 10,
+        "the checkout counter");
     return true;
 }
 
@@ -324,7 +380,13 @@ const playtest::RouteEntry route("level2", [](Player& player) {
             player.back();  // This stock is done: the back key leads to the level screen.
             continue;
         }
-        if (!playPuzzle(player) || !playShopping(player) || !playtest::playCheckoutCounter(player, 2)) continue;
+        try {
+            if (!playPuzzle(player) || !playShopping(player)) continue;
+        } catch (const ScreenLeft&) {
+            continue;  // Random play took the game elsewhere: start the level again.
+        }
+        watch(nullptr);
+        if (!playtest::playCheckoutCounter(player, 2)) continue;
         played.insert(stock);
         player.shot("done stock " + std::to_string(stock));
     }
