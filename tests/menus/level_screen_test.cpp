@@ -73,8 +73,16 @@ TEST_F(Map, ALevelIsChosenByItsBuildingOrNumberAndSparklesOverTheBuilding) {
             EXPECT_EQ(shown.selectedLevel(), level) << level << (byNumber ? " by number" : " by building");
             const engine::Sprite& sparkled = *shown.part(level, level == 5 ? 2 : 1);
             EXPECT_EQ(shown.tapParticle()->position(), sparkled.position()) << level;
-            // No level's scenes are in the game yet: the map stays, and takes touches again.
+            // A level whose scenes are in the game opens, and the map is brought back; for the others the map
+            // stays, and takes touches again.
             seconds(1.1f);
+            if (running<LevelScreen>() != &shown && firstScreenOfLevel(level) == Screen::shelfPuzzle) {
+                seconds(1.2f);
+                ASSERT_TRUE(goTo(Screen::levels));
+                frames(1);
+                arrive();
+                continue;
+            }
             ASSERT_EQ(running<LevelScreen>(), &shown);
             EXPECT_TRUE(inputOn());
         }
