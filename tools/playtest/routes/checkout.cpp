@@ -349,9 +349,8 @@ bool playTill(Player& player, int chain, std::string& customer) {
         const Vec2 ring = laserhint->toWorld(laserhint->ring()->position());
         if (engine::distance(ring, till->toWorld({416, 449})) > 1) player.fail("no ring shows where to scan");
         finger.slide(hint->to, 1.0f);
-        finger.hold(0.6f);
         if (scanned == 1) player.shot("scanning " + std::to_string(chain));
-        finger.hold(0.3f);
+        finger.hold(0.9f);
         if (good->opacity() == 255) player.fail("a thing held where the hand ends was not scanned");
         const std::string shown = display(*till);
         if (chain == 1 && shown != priceOfBag(item))
