@@ -8,6 +8,12 @@
 #include "checkout/till_scene.h"
 #include "levels/level2/list_shopping_scene.h"
 #include "levels/level2/shelf_puzzle_scene.h"
+#include "levels/level3/food_counter_scene.h"
+#include "levels/level4/clean_up_scene.h"
+#include "levels/level5/parking_map_scene.h"
+#include "levels/level5/parking_puzzle_scene.h"
+#include "levels/level6/recycling_scene.h"
+#include "levels/level8/dressup_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/splash_activity.h"
@@ -35,6 +41,12 @@ std::unique_ptr<engine::Scene> makeScene(Screen screen) {
         case Screen::shelfPuzzle: return named(GameScene::scene<Phase2_View1_ZigPuzzel>(), "Phase2_View1_ZigPuzzel");
         case Screen::listShopping:
             return named(GameScene::scene<Phase2_View2_shoppingView>(), "Phase2_View2_shoppingView");
+        case Screen::foodCounter: return named(GameScene::scene<phase3_foodview>(), "phase3_foodview");
+        case Screen::cleanUp: return named(GameScene::scene<Phase4>(), "Phase4");
+        case Screen::parkingMap: return named(GameScene::scene<Phase5_LevelSelection>(), "Phase5_LevelSelection");
+        case Screen::parkingPuzzle: return named(GameScene::scene<Phase5_TrolyParking>(), "Phase5_TrolyParking");
+        case Screen::dressUp: return named(GameScene::scene<phase8_dressup>(), "phase8_dressup");
+        case Screen::recycling: return named(GameScene::scene<Phase6>(), "Phase6");
         default: return nullptr;  // The levels' scenes join the table as they are built.
     }
 }

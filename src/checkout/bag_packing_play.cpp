@@ -25,8 +25,10 @@ constexpr float kPickLock = 0.5f;
 constexpr int kHeldZ = 10;
 constexpr Vec2 kBagRing{682, 268}, kTrolleyRing{862, 436};
 
-// Touching the bag's mouth with a thing packs it; it drops in and vanishes behind the bag's front.
+// Touching the bag's mouth with a thing packs it; it drops in and vanishes behind the bag's front. A gift box is shown
+// so small that, hanging above the finger at the hand's end, it stays over the bag: held there, it goes in as well.
 constexpr Rect kBagMouth{661, 258, 50, 20};
+constexpr Rect kBagMouthForGifts{661, 258, 50, 90};
 constexpr Vec2 kIntoBag{670, 304}, kBagRim{670, 330}, kBagBottom{670, 50};
 constexpr float kUp = 0.1f, kDown = 0.2f, kVanish = 0.5f;
 constexpr int kInBagZ = -1;
@@ -108,7 +110,8 @@ void BagPackingView::dragItem(Vec2 hanging) {
     engine::Sprite* item = items_[selectedItem_];
     item->setPosition(hanging);
     item->setLocalZOrder(kHeldZ);
-    if (item->boundingBox().meets(kBagMouth)) packItem(selectedItem_);
+    const Rect& mouth = handOver_.chain == Chain::cake ? kBagMouthForGifts : kBagMouth;
+    if (item->boundingBox().meets(mouth)) packItem(selectedItem_);
 }
 
 void BagPackingView::packItem(int i) {

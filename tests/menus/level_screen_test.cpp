@@ -73,16 +73,14 @@ TEST_F(Map, ALevelIsChosenByItsBuildingOrNumberAndSparklesOverTheBuilding) {
             EXPECT_EQ(shown.selectedLevel(), level) << level << (byNumber ? " by number" : " by building");
             const engine::Sprite& sparkled = *shown.part(level, level == 5 ? 2 : 1);
             EXPECT_EQ(shown.tapParticle()->position(), sparkled.position()) << level;
-            // A level whose scenes are in the game opens, and the map is brought back; for the others the map
-            // stays, and takes touches again.
             seconds(1.1f);
-            if (running<LevelScreen>() != &shown && firstScreenOfLevel(level) == Screen::shelfPuzzle) {
-                seconds(1.2f);
-                ASSERT_TRUE(goTo(Screen::levels));
-                frames(1);
-                arrive();
+            if (sceneChangeUnderway()) {
+                // The level is in the game and opens: back to the map for the next one.
+                show(Screen::levels);
+                for (int frame = 0; frame < 600 && !inputOn(); ++frame) frames(1);
                 continue;
             }
+            // A level whose scenes are not in the game yet leaves the map where it is, taking touches again.
             ASSERT_EQ(running<LevelScreen>(), &shown);
             EXPECT_TRUE(inputOn());
         }

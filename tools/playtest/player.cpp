@@ -93,7 +93,9 @@ void Player::checkHealth() const {
 void Player::advance() {
     const auto start = Clock::now();
     game_.frame(kStep);
-    const double logic = millisecondsSince(start);
+    // What a touch did before the frame holds the game as long as the frame's own work.
+    const double logic = millisecondsSince(start) + inputMilliseconds_;
+    inputMilliseconds_ = 0;
     // A scene is built inside the frame that asks for it, and shows (or its transition starts) in the next one.
     if (options_.timing && builtLastFrame_) timing_.sceneBuilt(arrivingName(), buildMilliseconds_);
     builtLastFrame_ = options_.timing && director_.hasPendingChange();
@@ -151,7 +153,9 @@ void Player::waitForScene(std::string_view name, float timeout) {
 }
 
 void Player::finger(TouchPhase phase, Vec2 point) {
+    const auto start = Clock::now();
     game_.touch(phase, kFinger, point);
+    inputMilliseconds_ += millisecondsSince(start);
     fingerDown_ = phase == TouchPhase::began || phase == TouchPhase::moved;
 }
 

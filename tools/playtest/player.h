@@ -91,6 +91,7 @@ private:
     float monkeyBudget_ = 0;
     bool builtLastFrame_ = false;
     double buildMilliseconds_ = 0;
+    double inputMilliseconds_ = 0;  // Spent in the game's touch handlers since the last frame.
 
     void frame();
     void advance();

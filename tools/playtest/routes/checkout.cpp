@@ -495,10 +495,6 @@ bool playBagPacking(Player& player, int chain, const std::string& customer) {
         Finger finger(player);
         finger.down(hint->from);
         finger.slide(hint->to, 1.0f);
-        if (chain == 72) {
-            // A small gift box hangs too high at the hand's end: the child pushes on into the ring on the bag.
-            finger.slide(hint->to - Vec2{0, 45}, 0.3f);
-        }
         if (thing->opacity() == 255) player.fail("a thing carried where the hand ends did not go into the bag");
         player.shot("packing");
         finger.up();

@@ -49,6 +49,9 @@ Vec2 centreOf(const engine::Node& node) {
     return node.parent() ? node.parent()->toWorld(box.centre()) : box.centre();
 }
 
+// Game scenes listen to the back key from 1 s after they are built.
+constexpr float kBackKeyWait = 1.5f;
+
 void waitForInput(Player& player) {
     player.waitUntil([&] { return engine::Director::current().events().isEnabled() && player.scene(); }, kInputTimeout,
                      "the screen to take touches");
@@ -86,6 +89,12 @@ void settle(Player& player) {
 MainScreen& toTitle(Player& player) {
     for (int tries = 0; tries < kMostTries; ++tries) {
         settle(player);
+        if (!screen<LevelScreen>(player) && !screen<MainScreen>(player)) {
+            // A level that the monkey opened: its back key leads to the level screen.
+            player.wait(kBackKeyWait);
+            player.back();
+            settle(player);
+        }
         if (screen<LevelScreen>(player)) {
             waitForInput(player);
             if (isMultiLanguagePopupOpen) player.back();

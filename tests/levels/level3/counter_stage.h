@@ -1,0 +1,164 @@
+#pragma once
+
+// The food counter on a director that draws nothing, over the game's own baked pictures, characters and sounds, with
+// a finger that aims at the foods and the plate as a child would.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/host_bridge.h"
+#include "app/stored_settings.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_device.h"
+#include "engine/core/random.h"
+#include "engine/host/recording_host.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/render/null_graphics.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+#include "engine/storage/settings_store.h"
+#include "globals/layout.h"
+#include "levels/level3/food_counter_scene.h"
+#include "toolkit/screen.h"
+#include "toolkit/transition_round_fade.h"
+
+namespace counter_testing {
+
+constexpr float kFrame = 1.0f / 60;
+// The food rides 80 above the finger: a finger on the plate brings it onto the square over the plate.
+constexpr engine::Vec2 kPlateAim{521, 280};
+
+std::vector<Screen>& screensMade();
+
+/// Remembers the file names it was asked to play.
+class ListeningDevice : public engine::AudioDevice {
+public:
+    std::vector<std::string> played;
+
+    std::uint32_t playEffect(const std::string& path, bool) override {
+        played.push_back(std::filesystem::path(path).filename().string());
+        return static_cast<std::uint32_t>(played.size());
+    }
+    void stopEffect(std::uint32_t) override {}
+    void stopAllEffects() override {}
+    void pauseAllEffects() override {}
+    void resumeAllEffects() override {}
+    bool isEffectPlaying(std::uint32_t) const override { return false; }
+    void setEffectsVolume(float) override {}
+    bool playMusic(const std::string&, bool) override { return true; }
+    void stopMusic() override {}
+    void pauseMusic() override {}
+    void resumeMusic() override {}
+    bool isMusicPlaying() const override { return false; }
+    void setMusicVolume(float) override {}
+
+    long count(const std::string& file) const { return std::count(played.begin(), played.end(), file); }
+};
+
+class CounterStage : public ::testing::Test {
+protected:
+    CounterStage() {
+        director_ = std::make_unique<engine::Director>(graphics_);
+        director_->files().addSearchPath(GROCERY_RESOURCES);
+        director_->files().setWritablePath(std::filesystem::temp_directory_path().string());
+        audio_ = std::make_unique<engine::Audio>(device_, director_->files());
+        demoClass::setHost(&host_);
+        useStoredSettings(&settings_);
+        I5_Width = 110;
+        isIphone5 = true;
+        screensMade().clear();
+    }
+    ~CounterStage() override {
+        director_.reset();
+        audio_.reset();
+        demoClass::setHost(nullptr);
+        useStoredSettings(nullptr);
+    }
+
+    /// Enters the counter through the iris, as the town map does, with the random source at `seed`.
+    phase3_foodview& enter(std::uint64_t seed = 7) {
+        engine::seedRandom(seed);
+        auto scene = GameScene::scene<phase3_foodview>();
+        EXPECT_TRUE(scene);
+        counter_ = static_cast<phase3_foodview*>(scene->children().front());
+        director_->replaceScene(TransitionRoundFade::create(kIrisSeconds, std::move(scene)));
+        frames(1);
+        return *counter_;
+    }
+    /// The first seed whose first order holds at least `size` foods.
+    phase3_foodview& enterWithOrderOf(int size) {
+        for (std::uint64_t seed = 1;; ++seed) {
+            phase3_foodview& counter = enter(seed);
+            if (counter.order().size >= size) return counter;
+        }
+    }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) director_->frame(kFrame);
+    }
+    void seconds(float time) { frames(static_cast<int>(time / kFrame + 0.5f)); }
+    bool inputOn() const { return director_->events().isEnabled(); }
+
+    /// Where the child sees a point of the counter.
+    engine::Vec2 onScreen(engine::Vec2 point) const { return counter_->toWorld(point); }
+    engine::Vec2 foodOnScreen(int item) const { return onScreen(counter_->tableItem(item)->boundingBox().centre()); }
+    void press(int item) {
+        director_->touch(engine::TouchPhase::began, 0, foodOnScreen(item));
+        frames(1);
+    }
+    void moveTo(engine::Vec2 layerPoint) {
+        director_->touch(engine::TouchPhase::moved, 0, onScreen(layerPoint));
+        frames(1);
+    }
+    void lift(engine::Vec2 layerPoint) {
+        director_->touch(engine::TouchPhase::ended, 0, onScreen(layerPoint));
+        frames(1);
+    }
+    /// Picks the food up, brings it over the plate and lets go there.
+    void dragToPlate(int item) {
+        press(item);
+        moveTo(counter_->tableItem(item)->position() + engine::Vec2{0, -20});
+        moveTo(kPlateAim);
+        lift(kPlateAim);
+    }
+    /// Until the cloud shows the next order and input is back.
+    void waitForOrder() {
+        for (int frame = 0; frame < 1200; ++frame) {
+            if (inputOn() && counter_->thinkingCloud()->scale() > 0.99f && counter_->servingPlate()->scale() > 0.99f &&
+                counter_->servingPlate()->runningActions() == 0)
+                return;
+            frames(1);
+        }
+        FAIL() << "no order came";
+    }
+    void serveTheOrder() {
+        const food_counter::Order order = counter_->order();
+        for (int k = 1; k <= order.size; ++k) {
+            dragToPlate(order.items[static_cast<std::size_t>(k)]);
+            seconds(0.6f);
+        }
+    }
+    /// A food that the current order does not hold.
+    int unwanted() const {
+        int item = 1;
+        while (counter_->order().contains(item)) ++item;
+        return item;
+    }
+
+    engine::NullGraphics graphics_;
+    ListeningDevice device_;
+    engine::RecordingHost host_;
+    engine::SettingsStore settings_;
+    std::unique_ptr<engine::Director> director_;
+    std::unique_ptr<engine::Audio> audio_;
+    phase3_foodview* counter_ = nullptr;
+};
+
+}  // namespace counter_testing

@@ -1,0 +1,150 @@
+#pragma once
+
+// The shop on a director that draws nothing, over the game's own baked pictures, characters and sounds, with a
+// finger that touches in the layer's coordinates.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/host_bridge.h"
+#include "app/stored_settings.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_device.h"
+#include "engine/core/random.h"
+#include "engine/host/recording_host.h"
+#include "engine/render/null_graphics.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+#include "engine/storage/settings_store.h"
+#include "globals/layout.h"
+#include "levels/level4/clean_up_scene.h"
+
+namespace clean_up_testing {
+
+constexpr float kFrame = 1.0f / 60;
+
+/// Remembers what it was asked to play, and which loops are still sounding.
+class ListeningDevice : public engine::AudioDevice {
+public:
+    std::vector<std::string> played;
+    std::map<std::uint32_t, std::string> loops;
+
+    std::uint32_t playEffect(const std::string& path, bool loop) override {
+        played.push_back(std::filesystem::path(path).filename().string());
+        const auto id = static_cast<std::uint32_t>(played.size());
+        if (loop) loops[id] = played.back();
+        return id;
+    }
+    void stopEffect(std::uint32_t id) override { loops.erase(id); }
+    void stopAllEffects() override { loops.clear(); }
+    void pauseAllEffects() override {}
+    void resumeAllEffects() override {}
+    bool isEffectPlaying(std::uint32_t id) const override { return loops.contains(id); }
+    void setEffectsVolume(float) override {}
+    bool playMusic(const std::string&, bool) override { return true; }
+    void stopMusic() override {}
+    void pauseMusic() override {}
+    void resumeMusic() override {}
+    bool isMusicPlaying() const override { return false; }
+    void setMusicVolume(float) override {}
+
+    long count(const std::string& file) const { return std::count(played.begin(), played.end(), file); }
+    long sounding(const std::string& file) const {
+        return std::count_if(loops.begin(), loops.end(), [&](const auto& loop) { return loop.second == file; });
+    }
+};
+
+class CleanUpStage : public ::testing::Test {
+protected:
+    CleanUpStage() {
+        I5_Width = 110;
+        isIphone5 = true;
+        director_ = std::make_unique<engine::Director>(graphics_);
+        director_->files().addSearchPath(GROCERY_RESOURCES);
+        director_->files().setWritablePath(std::filesystem::temp_directory_path().string());
+        audio_ = std::make_unique<engine::Audio>(device_, director_->files());
+        demoClass::setHost(&host_);
+        useStoredSettings(&settings_);
+        engine::seedRandom(11);
+        auto scene = GameScene::scene<Phase4>();
+        shop_ = static_cast<Phase4*>(scene->children().front());
+        director_->replaceScene(std::move(scene));
+        seconds(3.6f);  // The start lock.
+    }
+    ~CleanUpStage() override {
+        director_.reset();
+        audio_.reset();
+        demoClass::setHost(nullptr);
+        useStoredSettings(nullptr);
+    }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) director_->frame(kFrame);
+    }
+    void seconds(float time) { frames(static_cast<int>(time / kFrame + 0.5f)); }
+
+    Phase4& shop() const { return *shop_; }
+    engine::Vec2 onScreen(engine::Vec2 inLayer) const { return shop_->toWorld(inLayer); }
+    engine::Vec2 centre(const engine::Sprite* sprite) const { return sprite->boundingBox().centre(); }
+
+    void press(engine::Vec2 inLayer) {
+        director_->touch(engine::TouchPhase::began, 0, onScreen(inLayer));
+        frames(1);
+    }
+    void moveTo(engine::Vec2 inLayer) {
+        director_->touch(engine::TouchPhase::moved, 0, onScreen(inLayer));
+        frames(1);
+    }
+    void lift(engine::Vec2 inLayer) {
+        director_->touch(engine::TouchPhase::ended, 0, onScreen(inLayer));
+        frames(1);
+    }
+    /// The finger lifts while input is off, so the scene never hears of it.
+    void liftUnheard(engine::Vec2 inLayer) {
+        director_->events().setEnabled(false);
+        lift(inLayer);
+        director_->events().setEnabled(true);
+    }
+
+    /// Takes a tool and moves it so that its working part lies on `target`, `moves` times, a little to and fro.
+    /// The duster and the vacuum are taken where they stand once they have slid in, before the second stage opens.
+    void rub(int tool, engine::Vec2 target, int moves, engine::Vec2 reach) {
+        if (tool >= 3) shop().toolIcon(tool)->setPosition(tool == 3 ? Phase4::upperIconIn() : Phase4::lowerIconIn());
+        press(centre(shop().toolIcon(tool)));
+        for (int i = 0; i < moves; ++i) moveTo(target - reach + engine::Vec2{i % 2 == 0 ? -4.f : 4.f, 0});
+    }
+
+    /// The litter picker takes piece `i` and carries it to the bin, the finger staying down.
+    void pickUp(int i) {
+        press(centre(shop().toolIcon(1)));
+        moveTo(shop().garbageHome(i) + kJaws);
+    }
+    void dropIntoBin() {
+        seconds(0.6f);  // The bin slides in.
+        moveTo(kBinFinger);
+    }
+
+    static constexpr engine::Vec2 kJaws{0, 200};
+    static constexpr engine::Vec2 kBinFinger{50, 437};
+    static constexpr engine::Vec2 kMop{-30, -210};
+    static constexpr engine::Vec2 kDuster{-30, 180};
+    static constexpr engine::Vec2 kVacuum{-100, -100};
+
+    engine::NullGraphics graphics_;
+    ListeningDevice device_;
+    engine::RecordingHost host_;
+    engine::SettingsStore settings_;
+    std::unique_ptr<engine::Director> director_;
+    std::unique_ptr<engine::Audio> audio_;
+    Phase4* shop_ = nullptr;
+};
+
+}  // namespace clean_up_testing
