@@ -66,7 +66,11 @@ phase3_foodview* towardsTheCounter(Player& player) {
     } else {
         player.back();
     }
-    player.waitUntil([&] { return player.scene() != before && player.scene(); }, 15, "the next screen");
+    // Random play may have moved on meanwhile, to a new screen that lives where the old one did: the next round
+    // looks again rather than waiting for ever.
+    for (float waited = 0; waited < 15 && !(player.scene() != before && player.scene()); waited += 0.1f) {
+        player.wait(0.1f);
+    }
     return nullptr;
 }
 
