@@ -68,6 +68,8 @@ protected:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    /// Leaves for the level screen with nothing of this scene left to run or sound.
+    void onBackKey() override;
 
 private:
     void addTrolley();

@@ -155,3 +155,9 @@ void Phase2_View1_ZigPuzzel::viewComplateMethod() {
 void Phase2_View1_ZigPuzzel::NextView() {
     goTo(Screen::listShopping, kNoIris);
 }
+
+void Phase2_View1_ZigPuzzel::onBackKey() {
+    unscheduleAll();
+    engine::Audio::current().stopAllEffects();
+    GameScene::onBackKey();
+}

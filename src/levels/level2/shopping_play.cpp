@@ -256,3 +256,9 @@ void Phase2_View2_shoppingView::resetHintPopUpTag() {
     popupLayer_->closeBigHintPopup();
     isPopupOpen_ = 0;
 }
+
+void Phase2_View2_shoppingView::onBackKey() {
+    unscheduleAll();
+    engine::Audio::current().stopAllEffects();
+    GameScene::onBackKey();
+}

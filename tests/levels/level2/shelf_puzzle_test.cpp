@@ -81,5 +81,14 @@ TEST_F(ShelfPuzzle, TheSeventhPieceLeadsToTheListShoppingWithoutAnIris) {
     EXPECT_EQ(screensMade().front(), Screen::listShopping);
 }
 
+TEST_F(ShelfPuzzle, TheBackKeyLeavesForTheLevelScreenAndNothingOfThePuzzleGoesOn) {
+    Phase2_View1_ZigPuzzel& scene = puzzle();
+    director_->keyReleased(engine::kBackKey);
+    frames(1);
+    EXPECT_FALSE(scene.isScheduled(&Phase2_View1_ZigPuzzel::showHandIndication));
+    ASSERT_EQ(screensMade().size(), 1u);
+    EXPECT_EQ(screensMade().front(), Screen::levels);
+}
+
 }  // namespace
 }  // namespace level2_testing
