@@ -8,6 +8,12 @@ extern int DisableItemBunch[4][10];
 extern int bunchWisePanelHint[4][4];
 /// Per level-2 stock, turn and entry (1..3 each): the three wanted items.
 extern int HintWiseItemCode[4][4][4];
+/// Per parking puzzle 1..20: the number of board cells.
+extern int LevelMaxBox[22];
+/// Per parking puzzle 1..20: the number of trolleys.
+extern int LevelMaxTroly[25];
+/// Per parking puzzle 1..20: the size number in its trolley and stand picture names.
+extern int LevelBoxSize[25];
 /// Entries 1..3: the parts and the shape of cake 1..3.
 extern int ph7_flavour[4];
 extern int ph7_cream[4];

@@ -14,7 +14,6 @@
 #include "checkout/cash_drawer_scene.h"
 #include "checkout/money.h"
 #include "checkout/till_scene.h"
-#include "checkout_counter.h"
 #include "engine/core/random.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
@@ -27,6 +26,7 @@
 #include "globals/navigation.h"
 #include "player.h"
 #include "routes.h"
+#include "routes/counter.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
@@ -541,7 +541,11 @@ const playtest::RouteEntry route("checkout", [](Player& player) {
 
 }  // namespace
 
-bool playtest::playCheckoutCounter(Player& player, int chain) {
+namespace playtest {
+
+bool playCounter(Player& player, int chain) {
     std::string customer;
     return playTill(player, chain, customer) && playCashDrawer(player) && playBagPacking(player, chain, customer);
 }
+
+}  // namespace playtest

@@ -10,7 +10,6 @@
 #include <set>
 #include <string>
 
-#include "checkout_counter.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
@@ -23,6 +22,7 @@
 #include "menus/level_screen.h"
 #include "player.h"
 #include "routes.h"
+#include "routes/counter.h"
 #include "toolkit/screen.h"
 
 namespace {
@@ -386,7 +386,7 @@ const playtest::RouteEntry route("level2", [](Player& player) {
             continue;  // Random play took the game elsewhere: start the level again.
         }
         watch(nullptr);
-        if (!playtest::playCheckoutCounter(player, 2)) continue;
+        if (!playtest::playCounter(player, 2)) continue;
         played.insert(stock);
         player.shot("done stock " + std::to_string(stock));
     }

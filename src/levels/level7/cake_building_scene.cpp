@@ -1,0 +1,278 @@
+#include "levels/level7/cake_building_scene.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/actions/actions.h"
+#include "engine/audio/audio.h"
+#include "engine/core/random.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/director.h"
+#include "engine/scene/sprite.h"
+#include "globals/navigation.h"
+#include "levels/level7/cake_records.h"
+#include "levels/level7/choice_scene.h"
+#include "toolkit/particle_setup.h"
+#include "toolkit/scene_helpers.h"
+#include "toolkit/screen.h"
+#include "toolkit/timed_actions.h"
+
+namespace {
+
+using engine::Vec2;
+using namespace bakery;
+
+constexpr int kBurstsZ = 200, kSparkleZ = 22;
+
+// The work table.
+constexpr Vec2 kTable{514, 218};
+constexpr Vec2 kDisplayStand{353, 498};
+constexpr Vec2 kSmallPlates[] = {{}, {168, 613}, {357, 560}, {547, 615}};
+constexpr Vec2 kWorkPlate{357, 183};
+constexpr Vec2 kOffStage{-200, 254};
+constexpr Vec2 kOnThePlate{362, 232};
+constexpr float kCakeIn = 0.6f;
+constexpr float kSparkleScale = 1.5f;
+constexpr Vec2 kSparkleAway{100000, 100000};
+constexpr Vec2 kSparkleOnCake{445, 348};
+
+// The side panel waits off stage at x 1200 and slides in.
+constexpr float kWaiting = 1200;
+constexpr float kMainPanelX = 940, kSubPanelX = 791, kArrowX = 798, kTabX = 948, kThumbX = 799;
+constexpr float kPanelY = 336, kUpY = 605, kUpWaitingY = 660, kDownY = 68, kDownWaitingY = 93;
+constexpr Vec2 kDone{896, 716};
+constexpr float kTabY[] = {0, 525, 396, 268, 142};
+constexpr float kSlotY[] = {0, 515, 405, 289, 171, 515, 405};
+constexpr float kSlideWait = 2.0f, kSlide = 0.5f, kPanelSound = 0.42f;
+constexpr float kFirstThumbs = 2.5f, kLaterThumbs = 0.5f;
+constexpr float kObjectInWait = 0.5f, kObjectIn = 0.31f;
+
+// Where the layers of a cake lie on its base, by shape.
+struct CakeLayout {
+    Vec2 cream, decoration, lettering, creamFront;
+};
+constexpr CakeLayout kLayouts[] = {
+    {}, {{193, 222}, {200, 262}, {210, 275}, {197, 206}}, {{213, 178}, {215, 220}, {215, 230}, {}}};
+enum LayerZ { kCreamZ = 1, kDecorationZ = 2, kLetteringZ = 3, kFrontZ = 4 };
+
+constexpr float kStartVoice = 0.8f, kDonePoll = 1.0f, kVoiceLock = 2.5f, kDonePulse = 0.3f, kPulseScale = 1.1f;
+constexpr const char* kSparkleSounds[] = {"", "sparkle 1.mp3", "sparkle 2.mp3", "Sparkle 3.mp3", "Sparkle 4.mp3"};
+constexpr const char* kPraise[] = {"",
+                                   "AMAZING .mp3",
+                                   "COOL .mp3",
+                                   "DELICIOUS .mp3",
+                                   "FANTASTIC .mp3",
+                                   "LOVELY .mp3",
+                                   "SUPERB .mp3",
+                                   "WOW .mp3",
+                                   "VERY YUMMY .mp3",
+                                   "TERRIFIC .mp3",
+                                   "THAT'S AWESOME .mp3",
+                                   "THAT'S NICE .mp3"};
+constexpr float kToGiftWrapping = 0.1f;
+
+std::string named(const char* format, int a, int b = 0) {
+    char name[64];
+    std::snprintf(name, sizeof name, format, a, b);
+    return name;
+}
+
+const char* const kThumbFormats[] = {"", "ph7_thumb_cake%d_flavour0%d.png", "ph7_thumb_cake%d_cream0%d.png",
+                                     "ph7_thumb_cake%d_decoration0%d.png", "ph7_thumb_cake%d_text0%d.png"};
+
+std::unique_ptr<engine::Action> slideIn(Vec2 to) {
+    return engine::sequence(engine::wait(kSlideWait), engine::elasticIn(engine::moveTo(kSlide, to)));
+}
+
+int drawShape() {
+    return static_cast<int>(engine::arc4random() & 1) + 1;
+}
+
+}  // namespace
+
+bool phase7_cakeview1::init() {
+    start({.analyticsName = "phase7_cakeview1"});
+    runningView = phase7_selectionView::kCakeBranch;
+    plateBursts_ = add(ParticleSetup::create(), kBurstsZ);
+    finaleBurst_ = add(ParticleSetup::create(), kBurstsZ);
+    engine::Director::current().events().setEnabled(true);
+    scheduleOnce(&phase7_cakeview1::Start_vocal, kStartVoice);
+    schedule(&phase7_cakeview1::Done_check, kDonePoll);
+
+    selectedCategory_ = flavour;
+    cakeShape_ = drawShape();
+    Cake_type[1] = cakeShape_;
+    currentCake_ = 1;
+    clearCakes();
+
+    addWorkTable();
+    addPanel();
+    selectedButton(flavour);
+    create_Thumb();
+    cake_action();
+    return true;
+}
+
+void phase7_cakeview1::addWorkTable() {
+    addBackground("ph7_bg_ipad.png");
+    createSprite(this, "ph7_table_ipad.png", kTable)->setScaleX(kWideBackgroundScaleX);
+    sparkle_ = AddParticle(this, ParticleSetup::kStepParticles, kSparkleAway, true, false, kSparkleZ);
+    sparkle_->setScale(kSparkleScale);
+    createSprite(this, "ph7_view1_cake_platecake_stand.png", kDisplayStand);
+    for (int plate = 1; plate <= kCakes; ++plate) createSprite(this, "ph7_small_plate.png", kSmallPlates[plate]);
+    createSprite(this, "ph7_view1_cake_plate.png", kWorkPlate);
+}
+
+void phase7_cakeview1::addPanel() {
+    auto sliding = [this](const char* file, Vec2 waiting, Vec2 to) {
+        engine::Sprite* sprite = createSprite(this, file, waiting);
+        sprite->run(slideIn(to));
+        return sprite;
+    };
+    sliding("ph7_mainpanel.png", {kWaiting, kPanelY}, {rightEdge(kMainPanelX), kPanelY});
+    sliding("ph7_subpanel.png", {kWaiting, kPanelY}, {rightEdge(kSubPanelX), kPanelY});
+    up_ = sliding("ph7_up-button.png", {kWaiting, kUpWaitingY}, {rightEdge(kArrowX), kUpY});
+    down_ = sliding("ph7_down-button.png", {kWaiting, kDownWaitingY}, {rightEdge(kArrowX), kDownY});
+    done_ = createSprite(this, "Setting_done.png", {rightEdge(kDone.x), kDone.y});
+    for (int t = 1; t <= 4; ++t) {
+        tabs_[t] =
+            sliding(named("ph7_view1_panel%d_off.png", t).c_str(), {kWaiting, kTabY[t]}, {rightEdge(kTabX), kTabY[t]});
+    }
+    run(engine::sequence(engine::wait(kSlideWait), FxSoundAction::create("Panel Entry.mp3", kPanelSound, 0)));
+    panel_.setArrows(up_, down_);
+}
+
+void phase7_cakeview1::selectedButton(int tab) {
+    for (int t = 1; t <= 4; ++t) tabs_[t]->setTexture(named("ph7_view1_panel%d_off.png", t));
+    if (tab >= 1 && tab <= 4) tabs_[tab]->setTexture(named("ph7_view1_panel%d_on.png", tab));
+    panel_.firstPageArrows();
+}
+
+void phase7_cakeview1::Hide_all() {
+    panel_.hideAll();
+}
+
+void phase7_cakeview1::create_Thumb() {
+    // Every run makes a new set for the shape; the earlier thumbnails stay hidden, the finished cakes on their plates.
+    for (int category = flavour; category <= lettering; ++category) {
+        std::vector<engine::Sprite*> items;
+        for (int i = 1; i <= itemCount(category); ++i) {
+            engine::Sprite* item =
+                createSprite(this, named(kThumbFormats[category], cakeShape_, i), {rightEdge(kThumbX), kSlotY[i]});
+            item->setScale(0);
+            items.push_back(item);
+        }
+        panel_.setCategory(category, std::move(items));
+    }
+    for (int cake = 1; cake <= kCakes; ++cake) buildCake(cake);
+    const float appear = currentCake_ == 1 ? kFirstThumbs : kLaterThumbs;
+    for (int i = 1; i <= PagedThumbnails::kPerPage; ++i) {
+        panel_.thumbnail(flavour, i)->run(engine::sequence(engine::wait(appear), engine::scaleTo(0, 1)));
+    }
+    selectedButton(flavour);
+    selectedCategory_ = flavour;
+}
+
+void phase7_cakeview1::buildCake(int cake) {
+    const CakeLayout& at = kLayouts[cakeShape_];
+    engine::Sprite* base = createSprite(this, named("ph7_Cake%d_flavour.png", cakeShape_), kOffStage);
+    base->setVisible(false);
+    auto layer = [base](const std::string& file, Vec2 position, int z) {
+        engine::Sprite* part = createSprite(base, file, position, z);
+        part->setScale(0);
+        return part;
+    };
+    creams_[cake] = layer(named("ph7_cake%d_cream01.png", cakeShape_), at.cream, kCreamZ);
+    creamFronts_[cake] = cakeShape_ == 1 ? layer("ph7_cake1_cream05_front.png", at.creamFront, kFrontZ) : nullptr;
+    decorations_[cake] = layer(named("ph7_cake%d_decoration01.png", cakeShape_), at.decoration, kDecorationZ);
+    letterings_[cake] = layer(named("ph7_cake%d_text01.png", cakeShape_), at.lettering, kLetteringZ);
+    bases_[cake] = base;
+}
+
+void phase7_cakeview1::cake_action() {
+    if (newShape_) {
+        cakeShape_ = drawShape();
+        Hide_all();
+        create_Thumb();
+    }
+    Cake_type[currentCake_] = cakeShape_;
+    engine::Sprite* base = bases_[currentCake_];
+    base->setVisible(true);
+    base->run(engine::moveTo(kCakeIn, kOnThePlate));
+    run(engine::sequence(engine::wait(kObjectInWait), FxSoundAction::create("OBJECT IN.mp3", kObjectIn, 0)));
+}
+
+void phase7_cakeview1::Set_texture() {
+    const int k = currentCake_;
+    sparkle_->setPosition(kSparkleOnCake);
+    sparkle_->resetSystem();
+    scheduleOnce(&phase7_cakeview1::Random_appreciation, 0);
+    const int item = recordOf(selectedCategory_)[k];
+    switch (selectedCategory_) {
+        case flavour: bases_[k]->setTexture(named("ph7_cake%d_flavour0%d.png", cakeShape_, item)); break;
+        case cream:
+            creams_[k]->setScale(1);
+            creams_[k]->setTexture(named("ph7_cake%d_cream0%d.png", cakeShape_, item));
+            if (creamFronts_[k]) {
+                // Creams 5 and 6 of the round cake are piped over the toppings, with a front rim.
+                const bool inFront = creamInFront(cakeShape_, item);
+                creams_[k]->setLocalZOrder(inFront ? kFrontZ : kCreamZ);
+                creamFronts_[k]->setScale(inFront ? 1.0f : 0.0f);
+                if (inFront) creamFronts_[k]->setTexture(named("ph7_cake1_cream0%d_front.png", item));
+            }
+            break;
+        case decoration:
+            decorations_[k]->setScale(1);
+            decorations_[k]->setTexture(named("ph7_cake%d_decoration0%d.png", cakeShape_, item));
+            break;
+        default:
+            letterings_[k]->setScale(1);
+            letterings_[k]->setTexture(named("ph7_cake%d_text0%d.png", cakeShape_, item));
+    }
+}
+
+void phase7_cakeview1::Random_appreciation() {
+    sparkleDraw_ = static_cast<int>(engine::arc4random() & 3) + 1;
+    engine::Audio::current().playEffect(kSparkleSounds[sparkleDraw_]);
+    praiseDraw_ = static_cast<int>(engine::arc4random() % 11) + 1;
+    if (voiceLock_) return;
+    voiceLock_ = true;
+    scheduleOnce(&phase7_cakeview1::sound_active, kVoiceLock);
+    engine::Audio::current().playEffect(kPraise[praiseDraw_]);
+}
+
+void phase7_cakeview1::Done_check() {
+    for (int category = flavour; category <= lettering; ++category) {
+        if (!categoryDone_[category]) return;
+    }
+    unschedule(&phase7_cakeview1::Done_check);
+    done_->run(engine::repeatForever(
+        engine::sequence(engine::scaleTo(kDonePulse, kPulseScale), engine::scaleTo(kDonePulse, 1))));
+}
+
+void phase7_cakeview1::Start_vocal() {
+    engine::Audio::current().playEffect("LET'S MAKE A WONDERFUL CAKE .mp3");
+}
+
+void phase7_cakeview1::touch() {
+    engine::Director::current().events().setEnabled(true);
+}
+
+void phase7_cakeview1::Done_Enable() {
+    doneLock_ = false;
+}
+
+void phase7_cakeview1::sound_active() {
+    voiceLock_ = false;
+}
+
+void phase7_cakeview1::funTouchoN() {
+    touchLock_ = false;
+}
+
+void phase7_cakeview1::Transition() {
+    goTo(Screen::giftWrapping, kToGiftWrapping);
+}

@@ -1,0 +1,159 @@
+// Cake building's play: the tabs, the paging arrows, the thumbnails that dress the cake and Done.
+
+#include <string>
+
+#include "engine/actions/actions.h"
+#include "engine/audio/audio.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/scene/director.h"
+#include "engine/scene/sprite.h"
+#include "levels/level7/cake_building_scene.h"
+#include "levels/level7/cake_records.h"
+#include "toolkit/particle_setup.h"
+#include "toolkit/scene_helpers.h"
+#include "toolkit/timed_actions.h"
+
+namespace {
+
+using engine::Vec2;
+using namespace bakery;
+
+constexpr float kTouchLock = 0.5f, kBounce = 0.2f, kBounceScale = 1.1f;
+constexpr float kDoneLock = 3.0f, kTouchesBack = 2.0f, kNextCake = 1.0f, kToGiftWrapping = 2.3f;
+constexpr float kDonePoll = 1.0f;
+constexpr float kShrink = 0.5f, kOnPlateScale = 0.3f, kToPlate = 0.3f;
+constexpr float kGragWait = 0.5f, kGrag = 0.5f, kPut = 0.26f;
+constexpr Vec2 kPlatePoints[] = {{}, {168, 636}, {358, 582}, {547, 642}};
+constexpr float kPlateBurstDelay = 1.0f, kFinaleDelay = 1.2f;
+constexpr Vec2 kScreenCentre{512, 384};
+
+std::unique_ptr<engine::Action> bounce(float to) {
+    return engine::sequence(engine::scaleTo(kBounce, to * kBounceScale), engine::scaleTo(kBounce, to));
+}
+
+}  // namespace
+
+bool phase7_cakeview1::hit(const engine::Sprite* node) const {
+    return node && node->boundingBox().contains(touchPoint_);
+}
+
+bool phase7_cakeview1::onTouchBegan(const engine::Touch& touch) {
+    touchPoint_ = touchPoint(touch);
+    // After the third cake there is no cake to dress: its records end at entry 3.
+    if (touchLock_ || currentCake_ > kCakes) return true;
+    if (hit(tabs_[1]) && selectedCategory_ != flavour) tabTap(flavour);
+    if (hit(done_) && bases_[currentCake_]->runningActions() == 0 && !doneLock_) {
+        doneTap();
+        return true;  // The same touch must not go on to dress the next cake.
+    }
+    for (int t = cream; t <= lettering; ++t) {
+        if (hit(tabs_[t])) {
+            if (selectedCategory_ != t) tabTap(t);
+            break;
+        }
+    }
+    if (hit(up_) && panel_.upActive()) {
+        TapSound();
+        panel_.pageUp();
+    }
+    if (hit(down_) && panel_.downActive()) {
+        TapSound();
+        panel_.pageDown();
+    }
+    for (int i = 1; i <= itemCount(flavour); ++i) {
+        if (hit(panel_.thumbnail(flavour, i))) thumbnailTap(flavour, i);
+    }
+    for (int i = 1; i <= itemCount(cream); ++i) {
+        for (int category : {cream, decoration, lettering}) {
+            if (hit(panel_.thumbnail(category, i))) {
+                thumbnailTap(category, i);
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+void phase7_cakeview1::onTouchMoved(const engine::Touch& touch) {
+    touchPoint_ = touchPoint(touch);
+}
+
+void phase7_cakeview1::onTouchEnded(const engine::Touch& touch) {
+    touchPoint_ = touchPoint(touch);
+}
+
+void phase7_cakeview1::lockTouches() {
+    touchLock_ = true;
+    scheduleOnce(&phase7_cakeview1::funTouchoN, kTouchLock);
+}
+
+void phase7_cakeview1::tabTap(int category) {
+    lockTouches();
+    tabs_[category]->run(bounce(1));
+    engine::Audio::current().playEffect("Tap button.mp3");
+    selectedButton(category);
+    Hide_all();
+    selectedCategory_ = category;
+    panel_.showFirstPage(category);
+}
+
+void phase7_cakeview1::doneTap() {
+    const int k = currentCake_;
+    doneLock_ = true;
+    done_->stopAllActions();
+    categoryDone_ = {};
+    schedule(&phase7_cakeview1::Done_check, kDonePoll);
+    done_->run(bounce(1));
+    TapSound();
+    scheduleOnce(&phase7_cakeview1::Done_Enable, kDoneLock);
+    bases_[k]->run(
+        engine::sequence(engine::scaleTo(kShrink, kOnPlateScale), engine::moveTo(kToPlate, kPlatePoints[k])));
+    run(engine::sequence(engine::wait(kGragWait), FxSoundAction::create("Cake Grag.mp3", kGrag, 0),
+                         FxSoundAction::create("Cake Put.mp3", kPut, 0)));
+    engine::Director::current().events().setEnabled(false);
+    plateBursts_->ResetParticle(false, kPlatePoints[k], kPlateBurstDelay);
+    currentCake_ = k + 1;
+    if (k < kCakes) {
+        scheduleOnce(&phase7_cakeview1::touch, kTouchesBack);
+        newShape_ = true;
+        scheduleOnce(&phase7_cakeview1::cake_action, kNextCake);
+        return;
+    }
+    // The last cake: input stays off until gift wrapping begins.
+    finaleBurst_->ResetParticle(true, kScreenCentre, kFinaleDelay);
+    scheduleOnce(&phase7_cakeview1::Transition, kToGiftWrapping);
+}
+
+void phase7_cakeview1::thumbnailTap(int category, int item) {
+    lockTouches();
+    engine::Audio::current().playEffect("Tap button.mp3");
+    panel_.thumbnail(category, item)->run(bounce(1));
+    int& record = recordOf(category)[currentCake_];
+    if (record == item) {
+        record = 0;
+        deselect(category);
+        return;
+    }
+    record = item;
+    categoryDone_[category] = true;
+    scheduleOnce(&phase7_cakeview1::Set_texture, 0);
+}
+
+void phase7_cakeview1::deselect(int category) {
+    const int k = currentCake_;
+    switch (category) {
+        case flavour: bases_[k]->setTexture("ph7_Cake" + std::to_string(cakeShape_) + "_flavour.png"); break;
+        case cream:
+            creams_[k]->setScale(0);
+            if (creamFronts_[k]) creamFronts_[k]->setScale(0);
+            break;
+        case decoration: decorations_[k]->setScale(0); break;
+        default: letterings_[k]->setScale(0);
+    }
+}
+
+void phase7_cakeview1::onBackKey() {
+    unscheduleAll();
+    engine::Audio::current().stopAllEffects();
+    GameScene::onBackKey();
+}

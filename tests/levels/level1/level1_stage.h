@@ -1,0 +1,140 @@
+#pragma once
+
+// Level 1's scenes on a director that draws nothing, over the game's own baked pictures, characters and sounds,
+// with a finger that touches in design points and a sound device that remembers what it was asked.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/host_bridge.h"
+#include "app/stored_settings.h"
+#include "engine/app/application.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_device.h"
+#include "engine/core/random.h"
+#include "engine/host/recording_host.h"
+#include "engine/render/null_graphics.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/settings_store.h"
+#include "globals/layout.h"
+#include "toolkit/game_scene.h"
+
+namespace level1_testing {
+
+constexpr float kFrame = 1.0f / 60;
+
+/// Remembers every effect it was asked to play, and which looping ones still sound.
+class ListeningDevice : public engine::AudioDevice {
+public:
+    std::vector<std::string> played;
+    std::set<std::uint32_t> loopsPlaying;
+
+    std::uint32_t playEffect(const std::string& path, bool loop) override {
+        played.push_back(std::filesystem::path(path).filename().string());
+        const auto id = static_cast<std::uint32_t>(played.size());
+        if (loop) loopsPlaying.insert(id);
+        return id;
+    }
+    void stopEffect(std::uint32_t id) override { loopsPlaying.erase(id); }
+    void stopAllEffects() override { loopsPlaying.clear(); }
+    void pauseAllEffects() override {}
+    void resumeAllEffects() override {}
+    bool isEffectPlaying(std::uint32_t id) const override { return loopsPlaying.count(id) != 0; }
+    void setEffectsVolume(float) override {}
+    bool playMusic(const std::string&, bool) override { return true; }
+    void stopMusic() override {}
+    void pauseMusic() override {}
+    void resumeMusic() override {}
+    bool isMusicPlaying() const override { return false; }
+    void setMusicVolume(float) override {}
+
+    bool heard(const std::string& file) const { return std::find(played.begin(), played.end(), file) != played.end(); }
+    std::size_t times(const std::string& file) const {
+        return static_cast<std::size_t>(std::count(played.begin(), played.end(), file));
+    }
+};
+
+class Level1Stage : public ::testing::Test {
+protected:
+    Level1Stage() {
+        I5_Width = 110;
+        isIphone5 = true;
+        director_ = std::make_unique<engine::Director>(graphics_);
+        director_->files().addSearchPath(GROCERY_RESOURCES);
+        director_->files().setWritablePath(std::filesystem::temp_directory_path().string());
+        audio_ = std::make_unique<engine::Audio>(device_, director_->files());
+        demoClass::setHost(&host_);
+        useStoredSettings(&settings_);
+        engine::seedRandom(11);
+    }
+    ~Level1Stage() override {
+        director_.reset();
+        audio_.reset();
+        demoClass::setHost(nullptr);
+        useStoredSettings(nullptr);
+    }
+
+    template <class T>
+    T& enter() {
+        auto scene = GameScene::scene<T>();
+        EXPECT_TRUE(scene);
+        director_->replaceScene(std::move(scene));
+        frames(1);
+        return *dynamic_cast<T*>(running());
+    }
+    engine::Node* running() const {
+        engine::Scene* scene = director_->runningScene();
+        return scene && !scene->children().empty() ? scene->children().front() : nullptr;
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) director_->frame(kFrame);
+    }
+    void seconds(float time) { frames(static_cast<int>(time / kFrame + 0.5f)); }
+
+    // The finger, in design points.
+    void press(engine::Vec2 at) {
+        director_->touch(engine::TouchPhase::began, 0, at);
+        frames(1);
+    }
+    void moveTo(engine::Vec2 at) {
+        director_->touch(engine::TouchPhase::moved, 0, at);
+        frames(1);
+    }
+    void lift(engine::Vec2 at) {
+        director_->touch(engine::TouchPhase::ended, 0, at);
+        frames(1);
+    }
+    void slide(engine::Vec2 from, engine::Vec2 to, int steps = 12) {
+        for (int i = 1; i <= steps; ++i)
+            moveTo(engine::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+    }
+    /// The finger lifts while input is off, so the scene never hears of it.
+    void liftUnheard(engine::Vec2 at) {
+        const bool was = director_->events().isEnabled();
+        director_->events().setEnabled(false);
+        lift(at);
+        director_->events().setEnabled(was);
+    }
+    bool inputOn() const { return director_->events().isEnabled(); }
+    void back() {
+        director_->keyReleased(engine::kBackKey);
+        frames(1);
+    }
+
+    engine::NullGraphics graphics_;
+    ListeningDevice device_;
+    engine::RecordingHost host_;
+    engine::SettingsStore settings_;
+    std::unique_ptr<engine::Director> director_;
+    std::unique_ptr<engine::Audio> audio_;
+};
+
+}  // namespace level1_testing
