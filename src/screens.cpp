@@ -16,6 +16,8 @@
 #include "levels/level5/parking_puzzle_scene.h"
 #include "levels/level6/recycling_scene.h"
 #include "levels/level7/cake_building_scene.h"
+#include "levels/level7/candy_bags_scene.h"
+#include "levels/level7/candy_sorting_scene.h"
 #include "levels/level7/choice_scene.h"
 #include "levels/level7/gift_wrapping_scene.h"
 #include "levels/level8/dressup_scene.h"
@@ -55,6 +57,8 @@ std::unique_ptr<engine::Scene> makeScene(Screen screen) {
         case Screen::cakeOrCandy: return named(GameScene::scene<phase7_selectionView>(), "phase7_selectionView");
         case Screen::cakeBuilding: return named(GameScene::scene<phase7_cakeview1>(), "phase7_cakeview1");
         case Screen::giftWrapping: return named(GameScene::scene<phase7_cakeview2>(), "phase7_cakeview2");
+        case Screen::candySorting: return named(GameScene::scene<phase7_candyView1>(), "phase7_candyView1");
+        case Screen::candyBags: return named(GameScene::scene<phase7_candyView2>(), "phase7_candyView2");
         case Screen::dressUp: return named(GameScene::scene<phase8_dressup>(), "phase8_dressup");
         case Screen::recycling: return named(GameScene::scene<Phase6>(), "Phase6");
         default: return nullptr;  // The levels' scenes join the table as they are built.

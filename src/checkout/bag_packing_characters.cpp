@@ -106,13 +106,18 @@ void BagPackingView::animatinTouch() {
 }
 
 void BagPackingView::pickReaction() {
+    motherReacts("Down");
+}
+
+/// The mother plays `move` once and goes back to idling; while one reaction is locked in, another is not begun.
+void BagPackingView::motherReacts(const char* move) {
     if (isAnimationLocked_) return;
     isAnimationLocked_ = true;
     scheduleOnce(&BagPackingView::animatinTouch, kReactionLock);
     unschedule(&BagPackingView::idealAnimation);
     mother_->stopAllActions();
     mother_->clearTracks();
-    mother_->addAnimation(kTrack, "Down", false);
+    mother_->addAnimation(kTrack, move, false);
     scheduleOnce(&BagPackingView::idealAnimation, kBackToIdle);
 }
 
@@ -122,15 +127,7 @@ void BagPackingView::packReactions() {
     baby_->clearTracks();
     baby_->addAnimation(kTrack, "Happy_Down", false);
     scheduleOnce(&BagPackingView::babyidealAnimation, GetAnimationDuration(baby_, "Happy_Down"));
-
-    if (isAnimationLocked_) return;
-    isAnimationLocked_ = true;
-    scheduleOnce(&BagPackingView::animatinTouch, kReactionLock);
-    unschedule(&BagPackingView::idealAnimation);
-    mother_->stopAllActions();
-    mother_->clearTracks();
-    mother_->addAnimation(kTrack, "Right", false);
-    scheduleOnce(&BagPackingView::idealAnimation, kBackToIdle);
+    motherReacts("Right");
 }
 
 void BagPackingView::bagReactions() {

@@ -6,11 +6,11 @@
 #include "checkout/bag_packing_scene.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
-#include "engine/core/log.h"
 #include "engine/scene/sprite.h"
 #include "globals/layout.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
+#include "toolkit/scene_helpers.h"
 #include "toolkit/setting_panel.h"
 
 namespace {
@@ -173,9 +173,7 @@ void BagPackingView::dropBagIntoTrolley() {
 
 void BagPackingView::onTouchEnded(const engine::Touch& touch) {
     const Vec2 point = touchPoint(touch);
-    char line[64];
-    std::snprintf(line, sizeof line, "Vec2(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
-    engine::log(line);
+    LogTouch(point, kPaddedTouchLog);
     settingPanel()->setVisible(true);
     sendHeldHome();
 }

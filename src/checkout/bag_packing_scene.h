@@ -74,6 +74,7 @@ private:
     void pickReaction();
     void packReactions();
     void bagReactions();
+    void motherReacts(const char* move);
 
     bool holdsBag() const { return selectedItem_ == itemCount_ + 1; }
     bool holdsItem() const { return selectedItem_ >= 1 && selectedItem_ <= itemCount_; }

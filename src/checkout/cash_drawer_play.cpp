@@ -1,15 +1,13 @@
 // The cash drawer's play: pick a piece off the counter and drag it onto its compartment; let go anywhere else and
 // it slides back to its place.
 
-#include <cstdio>
-
 #include "checkout/cash_drawer_scene.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
-#include "engine/core/log.h"
 #include "engine/scene/sprite.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
+#include "toolkit/scene_helpers.h"
 #include "toolkit/setting_panel.h"
 #include "toolkit/timed_actions.h"
 
@@ -100,9 +98,7 @@ void MoneyCollection::funcoinDoneCheck() {
 
 void MoneyCollection::onTouchEnded(const engine::Touch& touch) {
     touch_ = touchPoint(touch);
-    char line[64];
-    std::snprintf(line, sizeof line, "Vec2(POSX*%2.0f,POSY*%2.0f)", touch_.x, touch_.y);
-    engine::log(line);
+    LogTouch(touch_, kPaddedTouchLog);
     if (heldPiece_ != 0) sendHeldHome();
 }
 

@@ -1,11 +1,8 @@
 // The till's play: pick the thing off the belt, hold it over the scanner until it beeps, let it ride off.
 
-#include <cstdio>
-
 #include "checkout/till_scene.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
-#include "engine/core/log.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "globals/layout.h"
@@ -111,9 +108,7 @@ void Laser_Print_view::leaveScanZone() {
 
 void Laser_Print_view::onTouchEnded(const engine::Touch& touch) {
     const Vec2 point = touchPoint(touch);
-    char line[64];
-    std::snprintf(line, sizeof line, "Vec2(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
-    engine::log(line);
+    LogTouch(point, kPaddedTouchLog);
     if (pickAllowed_ && heldItem_ != 0) sendHeldHome();
 }
 

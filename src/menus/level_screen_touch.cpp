@@ -86,10 +86,7 @@ void LevelScreen::onTouchMoved(const engine::Touch& touch) {
 
 void LevelScreen::onTouchEnded(const engine::Touch& touch) {
     touchLocation_ = touchPoint(touch);
-    char line[64];
-    std::snprintf(line, sizeof line, "Vec2(POSX*%.0f,POSY*%.0f)", static_cast<double>(touchLocation_.x),
-                  static_cast<double>(touchLocation_.y));
-    engine::log(line);
+    LogTouch(touchLocation_);
 }
 
 void LevelScreen::onBackKey() {

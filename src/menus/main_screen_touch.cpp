@@ -51,10 +51,7 @@ void MainScreen::onTouchMoved(const engine::Touch& touch) {
 
 void MainScreen::onTouchEnded(const engine::Touch& touch) {
     touchLocation_ = touchPoint(touch);
-    char line[64];
-    std::snprintf(line, sizeof line, "Vec2(POSX*%.0f,POSY*%.0f)", static_cast<double>(touchLocation_.x),
-                  static_cast<double>(touchLocation_.y));
-    engine::log(line);
+    LogTouch(touchLocation_);
 }
 
 void MainScreen::openLanguagePopup() {

@@ -1,7 +1,10 @@
 #include "toolkit/scene_helpers.h"
 
+#include <cstdio>
+
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/sprite.h"
 
@@ -39,4 +42,11 @@ engine::Sprite* createSprite(engine::Node* parent, const std::string& file, engi
 
 engine::Sprite* createSprite(engine::Node* parent, const std::string& file, float x, float y, int z) {
     return createSprite(parent, file, {x, y}, z);
+}
+
+void LogTouch(engine::Vec2 point, int width) {
+    char line[64];
+    std::snprintf(line, sizeof line, "Vec2(POSX*%*.0f,POSY*%*.0f)", width, static_cast<double>(point.x), width,
+                  static_cast<double>(point.y));
+    engine::log(line);
 }

@@ -13,6 +13,9 @@ class ParticleSystem;
 class Sprite;
 }  // namespace engine
 
+/// The width that the counters' scenes pad each number of a logged touch to.
+constexpr int kPaddedTouchLog = 2;
+
 /// The tag of the press bounce, to stop it.
 constexpr int kTapEffectTag = 555;
 
@@ -25,4 +28,6 @@ void TapEffect(engine::Node* node);
 engine::ParticleSystem* AddParticle(engine::Node* parent, const char* file, engine::Vec2 position, bool stop,
                                     bool autoRemove, int z);
 engine::Sprite* createSprite(engine::Node* parent, const std::string& file, engine::Vec2 position, int z = 0);
+/// Logs where a finger was lifted, as "Vec2(POSX*x,POSY*y)" in whole points, each number padded to `width`.
+void LogTouch(engine::Vec2 point, int width = 0);
 engine::Sprite* createSprite(engine::Node* parent, const std::string& file, float x, float y, int z);

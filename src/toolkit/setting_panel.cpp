@@ -96,9 +96,7 @@ SettingPanel::SettingPanel() {
     listener.onMoved = [this](const Touch& touch) { touchLocation_ = toLocal(touch.location); };
     listener.onEnded = [this](const Touch& touch) {
         touchLocation_ = toLocal(touch.location);
-        char line[64];
-        std::snprintf(line, sizeof line, "Vec2(POSX*%.0f,POSY*%.0f)", touchLocation_.x, touchLocation_.y);
-        log(line);
+        LogTouch(touchLocation_);
     };
     Director::current().events().addTouch(*this, std::move(listener));
 }

@@ -12,51 +12,21 @@
 #include <string>
 #include <vector>
 
-#include "app/host_bridge.h"
-#include "app/stored_settings.h"
-#include "engine/audio/audio.h"
-#include "engine/audio/audio_device.h"
 #include "engine/core/random.h"
-#include "engine/host/recording_host.h"
-#include "engine/render/null_graphics.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
-#include "engine/storage/settings_store.h"
 #include "globals/handover.h"
 #include "globals/layout.h"
 #include "globals/navigation.h"
+#include "support/game_stage.h"
 #include "toolkit/game_scene.h"
 
 namespace checkout_testing {
 
-constexpr float kFrame = 1.0f / 60;
-
-/// Remembers the file names it was asked to play.
-class ListeningDevice : public engine::AudioDevice {
-public:
-    std::vector<std::string> played;
-
-    std::uint32_t playEffect(const std::string& path, bool) override {
-        played.push_back(std::filesystem::path(path).filename().string());
-        return static_cast<std::uint32_t>(played.size());
-    }
-    void stopEffect(std::uint32_t) override {}
-    void stopAllEffects() override {}
-    void pauseAllEffects() override {}
-    void resumeAllEffects() override {}
-    bool isEffectPlaying(std::uint32_t) const override { return false; }
-    void setEffectsVolume(float) override {}
-    bool playMusic(const std::string&, bool) override { return true; }
-    void stopMusic() override {}
-    void pauseMusic() override {}
-    void resumeMusic() override {}
-    bool isMusicPlaying() const override { return false; }
-    void setMusicVolume(float) override {}
-
-    bool heard(const std::string& file) const { return std::find(played.begin(), played.end(), file) != played.end(); }
-};
+using stage_support::kFrame;
+using stage_support::ListeningDevice;
 
 /// What the levels leave behind for each chain, with leftovers from the other chains where they would lie.
 inline void prepareHandOver(int chain) {
@@ -87,24 +57,13 @@ inline void prepareHandOver(int chain) {
     characterselected = 0;
 }
 
-class CheckoutStage : public ::testing::Test {
+class CheckoutStage : public stage_support::GameStage<ListeningDevice> {
 protected:
     CheckoutStage() {
-        director_ = std::make_unique<engine::Director>(graphics_);
-        director_->files().addSearchPath(GROCERY_RESOURCES);
+        useBakedFiles();
         director_->files().setWritablePath(std::filesystem::temp_directory_path().string());
-        audio_ = std::make_unique<engine::Audio>(device_, director_->files());
-        demoClass::setHost(&host_);
-        useStoredSettings(&settings_);
         engine::seedRandom(7);
     }
-    ~CheckoutStage() override {
-        director_.reset();
-        audio_.reset();
-        demoClass::setHost(nullptr);
-        useStoredSettings(nullptr);
-    }
-
     template <class T>
     void enter() {
         auto scene = GameScene::scene<T>();
@@ -112,10 +71,6 @@ protected:
         director_->replaceScene(std::move(scene));
         frames(1);
     }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) director_->frame(kFrame);
-    }
-    void seconds(float time) { frames(static_cast<int>(time / kFrame + 0.5f)); }
 
     engine::Node& layer() const { return *director_->runningScene()->children().front(); }
     /// The sprites showing `file`, in the order they were added.
@@ -159,13 +114,6 @@ protected:
         lift(inLayer);
         director_->events().setEnabled(true);
     }
-
-    engine::NullGraphics graphics_;
-    ListeningDevice device_;
-    engine::RecordingHost host_;
-    engine::SettingsStore settings_;
-    std::unique_ptr<engine::Director> director_;
-    std::unique_ptr<engine::Audio> audio_;
 
 private:
     static void collect(const engine::Node& node, const std::string& file, std::vector<engine::Sprite*>& found) {

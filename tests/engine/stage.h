@@ -11,28 +11,14 @@
 
 #include <unistd.h>
 
-#include "engine/render/null_graphics.h"
-#include "engine/scene/director.h"
-#include "engine/scene/scene.h"
+#include "support/director_stage.h"
 
 namespace engine::testing {
 
-constexpr float kFrame = 1.0f / 60;
+using stage_support::kFrame;
+using stage_support::writePngHeader;
 
-/// Writes a PNG header of that many pixels: enough for a device that reads only sizes.
-inline void writePngHeader(const std::filesystem::path& path, int width, int height) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    out.write(reinterpret_cast<const char*>(signature), sizeof signature);
-    for (const int value : {width, height}) {
-        const unsigned char bytes[] = {static_cast<unsigned char>(value >> 24), static_cast<unsigned char>(value >> 16),
-                                       static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value)};
-        out.write(reinterpret_cast<const char*>(bytes), 4);
-    }
-}
-
-class Stage : public ::testing::Test {
+class Stage : public stage_support::DirectorStage {
 protected:
     Stage() : folder_(std::filesystem::temp_directory_path() / ("stage-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder_);
@@ -48,7 +34,6 @@ protected:
         writePngHeader(folder_ / "1x/ball.png", 40, 40);
         writePngHeader(folder_ / "1x/tall.png", 30, 60);
         writePngHeader(folder_ / "1x/wide.png", 50, 20);
-        director_ = std::make_unique<Director>(graphics_);
         director_->files().addSearchPath(folder_.string());
     }
     ~Stage() override {
@@ -56,24 +41,7 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
-    Director& director() { return *director_; }
-
-    /// Shows a new scene from the next frame on and runs that frame.
-    template <class S = Scene>
-    S& show(std::unique_ptr<S> scene = std::make_unique<S>()) {
-        S& shown = *scene;
-        director_->replaceScene(std::move(scene));
-        director_->frame(kFrame);
-        return shown;
-    }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) director_->frame(kFrame);
-    }
-    void seconds(float time) { frames(static_cast<int>(time / kFrame + 0.5f)); }
-
-    NullGraphics graphics_;
     std::filesystem::path folder_;
-    std::unique_ptr<Director> director_;
 };
 
 }  // namespace engine::testing

@@ -5,26 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include <unistd.h>
-
-#include "app/game_application.h"
-#include "engine/host/recording_host.h"
-#include "engine/render/null_graphics.h"
-#include "engine/scene/director.h"
-#include "engine/storage/settings_store.h"
 #include "globals/language.h"
 #include "globals/menus.h"
 #include "globals/navigation.h"
 #include "platform/silent_audio.h"
+#include "support/launched_stage.h"
 #include "toolkit/screen.h"
 
 namespace menus::testing {
 
-constexpr float kFrame = 1.0f / 60;
+using stage_support::kFrame;
 
 /// Silent, but it remembers the tune that was asked for last.
 class TuneRecorder : public platform::SilentAudio {
@@ -37,77 +29,19 @@ public:
     std::string tune;
 };
 
-class MenuStage : public ::testing::Test {
+class MenuStage : public stage_support::LaunchedStage<TuneRecorder> {
 protected:
-    MenuStage() : writable_(std::filesystem::temp_directory_path() / ("menus-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(writable_);
+    MenuStage() : LaunchedStage("menus") {
         isLaunchFirstTime = true;
         isMultiLanguagePopupOpen = false;
         lang = lang1 = nullptr;
         IsShare = 0;
     }
-    ~MenuStage() override {
-        game_.reset();
-        std::filesystem::remove_all(writable_);
-    }
 
-    /// Launches the game; the splash hands over to the title screen 0.2 s later.
-    void launch(std::string deviceLanguage = "en") {
-        setup_ = std::make_unique<GameSetup>(GameSetup{graphics_, audio_, host_, settings_, GROCERY_RESOURCES,
-                                                       writable_, std::move(deviceLanguage), 1, false});
-        game_ = std::make_unique<GameApplication>(*setup_, openingScene);
-        game_->launched();
-        frames(1);
-    }
-
-    /// Replaces whatever runs by the screen, without an iris, and lets it enter.
-    void show(Screen screen) {
-        while (sceneChangeUnderway()) frames(1);
-        ASSERT_TRUE(goTo(screen, kNoIris));
-        frames(1);
-    }
-
-    /// The screen layer of the running scene, if it is a T.
-    template <class T>
-    T* running() const {
-        engine::Scene* scene = game_->runningScene();
-        if (!scene) return nullptr;
-        for (engine::Node* child : scene->children()) {
-            if (auto* layer = dynamic_cast<T*>(child)) return layer;
-        }
-        return nullptr;
-    }
-
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) game_->frame(kFrame);
-    }
-    void seconds(float time) { frames(static_cast<int>(time / kFrame + 0.5f)); }
-
-    /// Down, a frame, up, a frame: at the middle of what the child sees of the node.
-    void tap(const engine::Node& node) { tap(centreOf(node)); }
-    void tap(engine::Vec2 point) {
-        game_->touch(engine::TouchPhase::began, 1, point);
-        frames(1);
-        game_->touch(engine::TouchPhase::ended, 1, point);
-        frames(1);
-    }
     void backKey() {
         game_->keyReleased(engine::kBackKey);
         frames(1);
     }
-    static engine::Vec2 centreOf(const engine::Node& node) {
-        return node.parent() ? node.parent()->toWorld(node.boundingBox().centre()) : node.boundingBox().centre();
-    }
-    bool inputOn() const { return game_->events().isEnabled(); }
-    std::size_t hostCalls(std::string_view method) const { return host_.callsOf(method).size(); }
-
-    engine::NullGraphics graphics_;
-    TuneRecorder audio_;
-    engine::RecordingHost host_;
-    engine::SettingsStore settings_;
-    std::filesystem::path writable_;
-    std::unique_ptr<GameSetup> setup_;
-    std::unique_ptr<GameApplication> game_;
 };
 
 }  // namespace menus::testing

@@ -16,71 +16,17 @@
 
 #include <unistd.h>
 
-#include "app/host_bridge.h"
-#include "app/stored_settings.h"
-#include "engine/audio/audio.h"
-#include "engine/audio/audio_device.h"
-#include "engine/host/recording_host.h"
-#include "engine/render/null_graphics.h"
-#include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "engine/storage/settings_store.h"
 #include "globals/layout.h"
 #include "globals/navigation.h"
 #include "globals/sound_switches.h"
+#include "support/game_stage.h"
 
 namespace toolkit_testing {
 
-constexpr float kFrame = 1.0f / 60;
-
-/// Remembers what was played and stopped; an effect plays until it is stopped.
-class RecordingDevice : public engine::AudioDevice {
-public:
-    std::vector<std::string> played;  // File names, without the folder.
-    std::vector<std::uint32_t> looping;
-    std::vector<std::uint32_t> stopped;
-    float effectsVolume = 1;
-    float musicVolume = 1;
-    bool allStopped = false;
-
-    std::uint32_t playEffect(const std::string& path, bool loop) override {
-        played.push_back(std::filesystem::path(path).filename().string());
-        const auto voice = static_cast<std::uint32_t>(played.size());
-        if (loop) looping.push_back(voice);
-        return voice;
-    }
-    void stopEffect(std::uint32_t voice) override { stopped.push_back(voice); }
-    void stopAllEffects() override { allStopped = true; }
-    void pauseAllEffects() override {}
-    void resumeAllEffects() override {}
-    bool isEffectPlaying(std::uint32_t voice) const override {
-        return std::find(stopped.begin(), stopped.end(), voice) == stopped.end();
-    }
-    void setEffectsVolume(float volume) override { effectsVolume = volume; }
-    bool playMusic(const std::string&, bool) override { return true; }
-    void stopMusic() override {}
-    void pauseMusic() override {}
-    void resumeMusic() override {}
-    bool isMusicPlaying() const override { return true; }
-    void setMusicVolume(float volume) override { musicVolume = volume; }
-
-    bool wasStopped(std::uint32_t voice) const {
-        return std::find(stopped.begin(), stopped.end(), voice) != stopped.end();
-    }
-    long count(const std::string& file) const { return std::count(played.begin(), played.end(), file); }
-};
-
-inline void writePngHeader(const std::filesystem::path& path, int width, int height) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    out.write(reinterpret_cast<const char*>(signature), sizeof signature);
-    for (const int value : {width, height}) {
-        const unsigned char bytes[] = {static_cast<unsigned char>(value >> 24), static_cast<unsigned char>(value >> 16),
-                                       static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value)};
-        out.write(reinterpret_cast<const char*>(bytes), 4);
-    }
-}
+using stage_support::kFrame;
+using stage_support::RecordingDevice;
+using stage_support::writePngHeader;
 
 struct Picture {
     const char* name;
@@ -123,7 +69,7 @@ constexpr const char* kHeroJson = R"({
   }
 })";
 
-class ToolkitStage : public ::testing::Test {
+class ToolkitStage : public stage_support::GameStage<RecordingDevice> {
 protected:
     ToolkitStage() : folder_(std::filesystem::temp_directory_path() / ("toolkit-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder_);
@@ -145,12 +91,8 @@ protected:
         std::ofstream(folder_ / "hero.json") << kHeroJson;
         std::ofstream(folder_ / "hero.atlas") << "page hero.png\nregion hero/body 0 0 1 1\n";
 
-        director_ = std::make_unique<engine::Director>(graphics_);
         director_->files().addSearchPath(folder_.string());
         director_->files().setWritablePath(folder_.string());
-        audio_ = std::make_unique<engine::Audio>(device_, director_->files());
-        demoClass::setHost(&host_);
-        useStoredSettings(&settings_);
         isMainScreen = false;
         music = 1;
         effects = 1;
@@ -159,25 +101,9 @@ protected:
     }
     ~ToolkitStage() override {
         director_.reset();
-        audio_.reset();
-        demoClass::setHost(nullptr);
-        useStoredSettings(nullptr);
         std::filesystem::remove_all(folder_);
     }
 
-    engine::Director& director() { return *director_; }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) director_->frame(kFrame);
-    }
-    void seconds(float time) { frames(static_cast<int>(time / kFrame + 0.5f)); }
-    /// Shows the scene from the next frame on and runs that frame.
-    template <class S>
-    S& show(std::unique_ptr<S> scene) {
-        S& shown = *scene;
-        director_->replaceScene(std::move(scene));
-        director_->frame(kFrame);
-        return shown;
-    }
     void tap(engine::Vec2 point) {
         director_->touch(engine::TouchPhase::began, 0, point);
         director_->frame(kFrame);
@@ -186,12 +112,6 @@ protected:
     }
 
     std::filesystem::path folder_;
-    engine::NullGraphics graphics_;
-    RecordingDevice device_;
-    engine::RecordingHost host_;
-    engine::SettingsStore settings_;
-    std::unique_ptr<engine::Director> director_;
-    std::unique_ptr<engine::Audio> audio_;
 };
 
 }  // namespace toolkit_testing

@@ -1,18 +1,17 @@
 // Serving: a food is picked from the counter, dragged above the finger and judged as soon as it touches the square
 // over the plate. A right one lands on the plate, a wrong one flies home; the last one sends the customer off.
 
-#include <cstdio>
 #include <string>
 
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
-#include "engine/core/log.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "levels/level3/food_counter_scene.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
+#include "toolkit/scene_helpers.h"
 #include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
 #include "toolkit/timed_actions.h"
@@ -68,12 +67,6 @@ constexpr float kNextCustomerDelay = 5.0f;
 constexpr float kProgressDelay = 4.0f;
 constexpr Vec2 kLevelBurst{512, 384};
 constexpr float kLevelBurstDelay = 1.0f;
-
-void logTouch(Vec2 point) {
-    char line[64];
-    std::snprintf(line, sizeof line, "Vec2(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
-    engine::log(line);
-}
 
 }  // namespace
 
@@ -201,7 +194,7 @@ void phase3_foodview::completeOrder() {
 
 void phase3_foodview::onTouchEnded(const engine::Touch& touch) {
     touch_pos = touchPoint(touch);
-    logTouch(touch_pos);
+    LogTouch(touch_pos, kPaddedTouchLog);
     if (selected_item == 0) return;
     sendHome(*tableItem(selected_item));
     if (!hint_over) scheduleOnce(&phase3_foodview::Indication, kHintAgainDelay);

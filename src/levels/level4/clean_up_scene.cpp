@@ -67,8 +67,8 @@ constexpr float kTruckFrontX = 1259;
 constexpr float kTruckFrontY = 216;
 constexpr Vec2 kDriverInCab{176, 22};
 constexpr float kDriverScale = 0.9f;
-// The cab is drawn without a window to see through, so the driver sits in front of it, as on the town map.
-constexpr int kDriverZ = 1;
+// The driver sits behind the cab and looks out of its window.
+constexpr int kDriverZ = -1;
 constexpr Vec2 kCabShadowInCab{200, 118};
 constexpr Vec2 kTrailerShadowInTrailer{293, 79};
 constexpr Vec2 kSeatBackInCab{177, 189};

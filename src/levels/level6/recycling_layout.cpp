@@ -60,8 +60,8 @@ constexpr float kMotherShadowScale = 0.85f;
 
 constexpr const char* kMothers[] = {"Mom_1", "Mom_2", "Mom_3"};
 
-// The cab is drawn without a window to see through, so the driver sits in front of it, as in the shop's delivery.
-constexpr int kDriverZ = 1;
+// The driver sits behind the cab and looks out of its window.
+constexpr int kDriverZ = -1;
 
 constexpr Vec2 kRingPlaces[] = {{}, {172, 704}, {522, 710}, {849, 704}};
 

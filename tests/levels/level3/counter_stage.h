@@ -12,76 +12,36 @@
 #include <string>
 #include <vector>
 
-#include "app/host_bridge.h"
-#include "app/stored_settings.h"
-#include "engine/audio/audio.h"
-#include "engine/audio/audio_device.h"
 #include "engine/core/random.h"
-#include "engine/host/recording_host.h"
 #include "engine/input/event_dispatcher.h"
-#include "engine/render/null_graphics.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
-#include "engine/storage/settings_store.h"
 #include "globals/layout.h"
 #include "levels/level3/food_counter_scene.h"
+#include "support/game_stage.h"
 #include "toolkit/screen.h"
 #include "toolkit/transition_round_fade.h"
 
 namespace counter_testing {
 
-constexpr float kFrame = 1.0f / 60;
+using stage_support::kFrame;
+using stage_support::ListeningDevice;
+
 // The food rides 80 above the finger: a finger on the plate brings it onto the square over the plate.
 constexpr engine::Vec2 kPlateAim{521, 280};
 
 std::vector<Screen>& screensMade();
 
-/// Remembers the file names it was asked to play.
-class ListeningDevice : public engine::AudioDevice {
-public:
-    std::vector<std::string> played;
-
-    std::uint32_t playEffect(const std::string& path, bool) override {
-        played.push_back(std::filesystem::path(path).filename().string());
-        return static_cast<std::uint32_t>(played.size());
-    }
-    void stopEffect(std::uint32_t) override {}
-    void stopAllEffects() override {}
-    void pauseAllEffects() override {}
-    void resumeAllEffects() override {}
-    bool isEffectPlaying(std::uint32_t) const override { return false; }
-    void setEffectsVolume(float) override {}
-    bool playMusic(const std::string&, bool) override { return true; }
-    void stopMusic() override {}
-    void pauseMusic() override {}
-    void resumeMusic() override {}
-    bool isMusicPlaying() const override { return false; }
-    void setMusicVolume(float) override {}
-
-    long count(const std::string& file) const { return std::count(played.begin(), played.end(), file); }
-};
-
-class CounterStage : public ::testing::Test {
+class CounterStage : public stage_support::GameStage<ListeningDevice> {
 protected:
     CounterStage() {
-        director_ = std::make_unique<engine::Director>(graphics_);
-        director_->files().addSearchPath(GROCERY_RESOURCES);
+        useBakedFiles();
         director_->files().setWritablePath(std::filesystem::temp_directory_path().string());
-        audio_ = std::make_unique<engine::Audio>(device_, director_->files());
-        demoClass::setHost(&host_);
-        useStoredSettings(&settings_);
         I5_Width = 110;
         isIphone5 = true;
         screensMade().clear();
     }
-    ~CounterStage() override {
-        director_.reset();
-        audio_.reset();
-        demoClass::setHost(nullptr);
-        useStoredSettings(nullptr);
-    }
-
     /// Enters the counter through the iris, as the town map does, with the random source at `seed`.
     phase3_foodview& enter(std::uint64_t seed = 7) {
         engine::seedRandom(seed);
@@ -100,10 +60,6 @@ protected:
         }
     }
 
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) director_->frame(kFrame);
-    }
-    void seconds(float time) { frames(static_cast<int>(time / kFrame + 0.5f)); }
     bool inputOn() const { return director_->events().isEnabled(); }
 
     /// Where the child sees a point of the counter.
@@ -152,12 +108,6 @@ protected:
         return item;
     }
 
-    engine::NullGraphics graphics_;
-    ListeningDevice device_;
-    engine::RecordingHost host_;
-    engine::SettingsStore settings_;
-    std::unique_ptr<engine::Director> director_;
-    std::unique_ptr<engine::Audio> audio_;
     phase3_foodview* counter_ = nullptr;
 };
 

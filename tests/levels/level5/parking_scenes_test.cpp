@@ -8,25 +8,19 @@
 
 #include <unistd.h>
 
-#include "app/host_bridge.h"
-#include "app/stored_settings.h"
-#include "engine/audio/audio.h"
-#include "engine/host/recording_host.h"
 #include "engine/input/event_dispatcher.h"
-#include "engine/render/null_graphics.h"
 #include "engine/scene/director.h"
 #include "engine/scene/label.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
-#include "engine/storage/settings_store.h"
 #include "globals/layout.h"
 #include "globals/navigation.h"
 #include "levels/level5/parking_map_scene.h"
 #include "levels/level5/parking_puzzle_scene.h"
 #include "parking_solver.h"
+#include "support/game_stage.h"
 #include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
-#include "toolkit/toolkit_stage.h"
 
 std::unique_ptr<engine::Scene> makeScene(Screen screen) {
     switch (screen) {
@@ -39,41 +33,22 @@ std::unique_ptr<engine::Scene> makeScene(Screen screen) {
 namespace {
 
 using engine::Vec2;
-constexpr float kFrame = 1.0f / 60;
+using stage_support::kFrame;
 
-class ParkingStage : public ::testing::Test {
+class ParkingStage : public stage_support::GameStage<stage_support::RecordingDevice> {
 protected:
     ParkingStage() : writable_(std::filesystem::temp_directory_path() / ("parking-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(writable_);
-        director_ = std::make_unique<engine::Director>(graphics_);
-        director_->files().addSearchPath(GROCERY_RESOURCES);
+        useBakedFiles();
         director_->files().setWritablePath(writable_.string());
-        audio_ = std::make_unique<engine::Audio>(device_, director_->files());
-        demoClass::setHost(&host_);
-        useStoredSettings(&settings_);
         runningView = 1;
         I5_Width = 110;
     }
     ~ParkingStage() override {
         director_.reset();
-        audio_.reset();
-        demoClass::setHost(nullptr);
-        useStoredSettings(nullptr);
         std::filesystem::remove_all(writable_);
     }
 
-    void seconds(float time) {
-        for (int i = 0; i < static_cast<int>(time / kFrame + 0.5f); ++i) director_->frame(kFrame);
-    }
-    template <class Layer>
-    Layer* running() {
-        engine::Scene* scene = director_->runningScene();
-        if (!scene) return nullptr;
-        for (engine::Node* child : scene->children()) {
-            if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
-        }
-        return nullptr;
-    }
     /// Starts a screen at `puzzle`, with `progress` stored, and waits until it takes touches.
     template <class Layer>
     Layer& open(Screen screen, int puzzle, int progress) {
@@ -108,12 +83,6 @@ protected:
     }
 
     std::filesystem::path writable_;
-    engine::NullGraphics graphics_;
-    toolkit_testing::RecordingDevice device_;
-    engine::RecordingHost host_;
-    engine::SettingsStore settings_;
-    std::unique_ptr<engine::Director> director_;
-    std::unique_ptr<engine::Audio> audio_;
 };
 
 TEST_F(ParkingStage, TheMapOpensPuzzlesUpToTheStoredProgress) {

@@ -13,62 +13,30 @@
 #include <string>
 #include <vector>
 
-#include "app/host_bridge.h"
-#include "app/stored_settings.h"
-#include "engine/audio/audio.h"
-#include "engine/audio/audio_device.h"
 #include "engine/core/random.h"
-#include "engine/host/recording_host.h"
-#include "engine/render/null_graphics.h"
 #include "engine/scene/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
-#include "engine/storage/settings_store.h"
 #include "globals/layout.h"
 #include "globals/navigation.h"
 #include "globals/sound_switches.h"
 #include "levels/level6/recycling_rules.h"
 #include "levels/level6/recycling_scene.h"
+#include "support/game_stage.h"
 #include "toolkit/game_scene.h"
 #include "toolkit/setting_panel.h"
 
 namespace yard_testing {
 
-constexpr float kFrame = 1.0f / 60;
+using stage_support::kFrame;
+using stage_support::ListeningDevice;
 
-class ListeningDevice : public engine::AudioDevice {
-public:
-    std::vector<std::string> played;
-
-    std::uint32_t playEffect(const std::string& path, bool) override {
-        played.push_back(std::filesystem::path(path).filename().string());
-        return static_cast<std::uint32_t>(played.size());
-    }
-    void stopEffect(std::uint32_t) override {}
-    void stopAllEffects() override {}
-    void pauseAllEffects() override {}
-    void resumeAllEffects() override {}
-    bool isEffectPlaying(std::uint32_t) const override { return true; }
-    void setEffectsVolume(float) override {}
-    bool playMusic(const std::string&, bool) override { return true; }
-    void stopMusic() override {}
-    void pauseMusic() override {}
-    void resumeMusic() override {}
-    bool isMusicPlaying() const override { return true; }
-    void setMusicVolume(float) override {}
-
-    long count(const std::string& file) const { return std::count(played.begin(), played.end(), file); }
-};
-
-class YardStage : public ::testing::Test {
+class YardStage : public stage_support::GameStage<ListeningDevice> {
 protected:
     YardStage() {
         engine::seedRandom(6);
-        director_ = std::make_unique<engine::Director>(graphics_);
-        director_->files().addSearchPath(GROCERY_RESOURCES);
-        audio_ = std::make_unique<engine::Audio>(device_, director_->files());
-        demoClass::setHost(&host_);
-        useStoredSettings(&settings_);
+        useBakedFiles();
+        device_.answersPlaying = true;
         isMainScreen = false;
         music = 1;
         effects = 1;
@@ -78,17 +46,6 @@ protected:
         director_->replaceScene(std::move(scene));
         frames(1);
     }
-    ~YardStage() override {
-        director_.reset();
-        audio_.reset();
-        demoClass::setHost(nullptr);
-        useStoredSettings(nullptr);
-    }
-
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) director_->frame(kFrame);
-    }
-    void seconds(float time) { frames(static_cast<int>(time / kFrame + 0.5f)); }
     void untilTrue(const std::function<bool()>& done, float timeout) {
         for (float t = 0; !done() && t < timeout; t += kFrame) frames(1);
         ASSERT_TRUE(done()) << "not within " << timeout << " s";
@@ -131,12 +88,6 @@ protected:
     static constexpr engine::Vec2 kMouths[] = {{}, {171, 609}, {494, 614}, {819, 615}};
     static engine::Vec2 mouthOf(int code) { return kMouths[recycling::machineOfItem(code)]; }
 
-    engine::NullGraphics graphics_;
-    ListeningDevice device_;
-    engine::RecordingHost host_;
-    engine::SettingsStore settings_;
-    std::unique_ptr<engine::Director> director_;
-    std::unique_ptr<engine::Audio> audio_;
     Phase6* yard_ = nullptr;
 };
 

@@ -7,26 +7,19 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "app/game_application.h"
-#include "engine/host/recording_host.h"
-#include "engine/render/null_graphics.h"
-#include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
-#include "engine/storage/settings_store.h"
 #include "levels/level8/dressup_scene.h"
 #include "platform/silent_audio.h"
+#include "support/launched_stage.h"
 #include "toolkit/screen.h"
 
 namespace level8::testing {
 
-constexpr float kFrame = 1.0f / 60;
+using stage_support::kFrame;
 
 class SoundRecorder : public platform::SilentAudio {
 public:
@@ -38,46 +31,20 @@ public:
     std::vector<std::string> played;
 };
 
-class DressUpStage : public ::testing::Test {
+class DressUpStage : public stage_support::LaunchedStage<SoundRecorder> {
 protected:
-    DressUpStage() : writable_(std::filesystem::temp_directory_path() / ("dressup-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(writable_);
-    }
-    ~DressUpStage() override {
-        game_.reset();
-        std::filesystem::remove_all(writable_);
-    }
+    DressUpStage() : LaunchedStage("dressup") {}
 
     /// Launches the game and opens the changing room; `seconds` later the test looks.
     phase8_dressup& open(float seconds = 2.4f) {
-        setup_ = std::make_unique<GameSetup>(
-            GameSetup{graphics_, audio_, host_, settings_, GROCERY_RESOURCES, writable_, "en", 1, false});
-        game_ = std::make_unique<GameApplication>(*setup_, openingScene);
-        game_->launched();
-        frames(1);
-        while (sceneChangeUnderway()) frames(1);
-        EXPECT_TRUE(goTo(Screen::dressUp, kNoIris));
-        frames(1);
-        for (engine::Node* child : game_->runningScene()->children())
-            if (auto* scene = dynamic_cast<phase8_dressup*>(child)) room_ = scene;
+        launch();
+        show(Screen::dressUp);
+        room_ = running<phase8_dressup>();
         EXPECT_NE(room_, nullptr);
         this->seconds(seconds);
         return *room_;
     }
 
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) game_->frame(kFrame);
-    }
-    void seconds(float time) { frames(static_cast<int>(time / kFrame + 0.5f)); }
-
-    /// Down, a frame, up, a frame.
-    void tap(engine::Vec2 point) {
-        game_->touch(engine::TouchPhase::began, 1, point);
-        frames(1);
-        game_->touch(engine::TouchPhase::ended, 1, point);
-        frames(1);
-    }
-    void tap(const engine::Node& node) { tap(node.parent()->toWorld(node.boundingBox().centre())); }
     /// Waits out the lock that every wardrobe tap takes.
     void tapAndRest(const engine::Node& node) {
         tap(node);
@@ -103,15 +70,6 @@ protected:
             if (alpha(slot) != 1) return false;
         return true;
     }
-    std::size_t hostCalls(std::string_view method) const { return host_.callsOf(method).size(); }
-
-    engine::NullGraphics graphics_;
-    SoundRecorder audio_;
-    engine::RecordingHost host_;
-    engine::SettingsStore settings_;
-    std::filesystem::path writable_;
-    std::unique_ptr<GameSetup> setup_;
-    std::unique_ptr<GameApplication> game_;
     phase8_dressup* room_ = nullptr;
 };
 

@@ -25,6 +25,7 @@
 #include "globals/layout.h"
 #include "globals/navigation.h"
 #include "player.h"
+#include "route_helpers.h"
 #include "routes.h"
 #include "routes/counter.h"
 #include "toolkit/hint_animation.h"
@@ -34,7 +35,9 @@
 namespace {
 
 using engine::Vec2;
+using playtest::centreOf;
 using playtest::Player;
+using playtest::screen;
 
 constexpr int kFinger = 1;
 constexpr float kSceneTimeout = 20;
@@ -134,16 +137,6 @@ std::vector<std::string> expectedGoods(int chain) {
 
 // --- Looking and touching --------------------------------------------------------------------------------------
 
-template <class Layer>
-Layer* screen(Player& player) {
-    engine::Scene* scene = player.scene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->children()) {
-        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
-    }
-    return nullptr;
-}
-
 bool atTheCounter(Player& player) {
     return screen<Laser_Print_view>(player) || screen<MoneyCollection>(player) || screen<BagPackingView>(player);
 }
@@ -184,10 +177,6 @@ std::string customerOf(const engine::Node& layer) {
         if (auto* character = dynamic_cast<engine::SkeletonNode*>(child)) return character->skeleton().data().name;
     }
     return "(nobody)";
-}
-
-Vec2 centreOf(const engine::Node& node) {
-    return node.parent()->toWorld(node.boundingBox().centre());
 }
 
 /// A finger that stays down while the route looks around, as a child's does.

@@ -10,16 +10,21 @@
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
 #include "levels/level3/food_counter_scene.h"
-#include "menus/level_screen.h"
-#include "menus/main_screen.h"
 #include "player.h"
+#include "route_helpers.h"
 #include "routes.h"
+#include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
+#include "towards_level.h"
 
 namespace {
 
 using engine::Vec2;
+using playtest::centreOf;
 using playtest::Player;
+using playtest::screen;
+using playtest::stepTowardsLevel;
+using playtest::takesTouches;
 
 constexpr int kFoodCounterLevel = 3;
 constexpr float kOrderTimeout = 15;
@@ -29,48 +34,20 @@ constexpr int kMostVisits = 40;  // The monkey gets a round on every screen it r
 // The food rides above the finger, so the child aims the finger at the plate itself.
 constexpr Vec2 kPlateAim{521, 280};
 
-template <class Layer>
-Layer* screen(Player& player) {
-    engine::Scene* scene = player.scene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->children()) {
-        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
-    }
-    return nullptr;
-}
-
-/// The middle of what the child sees of a node, in the window's design points.
-Vec2 centreOf(const engine::Node& node) {
-    const engine::Rect box = node.boundingBox();
-    return node.parent() ? node.parent()->toWorld(box.centre()) : box.centre();
-}
-
-bool takesTouches(Player& player) {
-    return engine::Director::current().events().isEnabled() && player.scene();
-}
-
 /// Whatever screen the game shows, one step nearer the food counter; the counter once it is there.
 phase3_foodview* towardsTheCounter(Player& player) {
     player.waitUntil([&] { return takesTouches(player); }, 12, "a screen that takes touches");
     if (auto* counter = screen<phase3_foodview>(player)) return counter;
     const engine::Scene* before = player.scene();
-    if (auto* map = screen<LevelScreen>(player)) {
-        player.step("the town map");
-        player.tap(centreOf(*map->number(kFoodCounterLevel)));
-    } else if (auto* title = screen<MainScreen>(player)) {
-        player.step("title");
-        player.waitUntil([&] { return screen<MainScreen>(player) != title || title->playButton()->scale() >= 0.9f; }, 8,
-                         "the play button");
-        if (screen<MainScreen>(player) != title) return nullptr;
-        player.tap(centreOf(*title->playButton()));
-    } else {
-        player.back();
-    }
-    // Random play may have moved on meanwhile, to a new screen that lives where the old one did: the next round
-    // looks again rather than waiting for ever.
-    for (float waited = 0; waited < 15 && !(player.scene() != before && player.scene()); waited += 0.1f) {
-        player.wait(0.1f);
-    }
+    stepTowardsLevel(player, kFoodCounterLevel);
+    // The next scene may be built where the last one was, so a change is also seen in the iris between them.
+    bool changed = false;
+    player.waitUntil(
+        [&] {
+            changed = changed || sceneChangeUnderway() || player.scene() != before;
+            return changed && player.scene();
+        },
+        15, "the next screen");
     return nullptr;
 }
 

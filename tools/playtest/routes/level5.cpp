@@ -13,39 +13,25 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "engine/storage/settings_store.h"
-#include "globals/menus.h"
 #include "levels/level5/parking_map_scene.h"
 #include "levels/level5/parking_puzzle_scene.h"
-#include "menus/level_screen.h"
-#include "menus/main_screen.h"
 #include "parking_solver.h"
 #include "player.h"
+#include "route_helpers.h"
 #include "routes.h"
 #include "toolkit/setting_panel.h"
+#include "towards_level.h"
 
 namespace {
 
 using engine::Vec2;
+using playtest::centreOf;
 using playtest::Player;
+using playtest::screen;
+using playtest::stepTowardsLevel;
 
-constexpr float kInputTimeout = 8;
 constexpr float kSecondsPerCell = 0.3f;
 constexpr int kParkingLevel = 5;
-
-template <class Layer>
-Layer* screen(Player& player) {
-    engine::Scene* scene = player.scene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->children()) {
-        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
-    }
-    return nullptr;
-}
-
-Vec2 centreOf(const engine::Node& node) {
-    const engine::Rect box = node.boundingBox();
-    return node.parent() ? node.parent()->toWorld(box.centre()) : box.centre();
-}
 
 /// Waits for a screen that takes touches and stays; false if none does within `seconds`. A scene that has just come
 /// may still get the monkey's round at the next frame, so it must still be there a frame later.
@@ -64,20 +50,7 @@ Phase5_LevelSelection& openTheCarPark(Player& player) {
     for (int attempt = 0; attempt < 40; ++attempt) {
         if (!settle(player, 30)) player.fail("no screen takes touches");
         if (auto* map = screen<Phase5_LevelSelection>(player)) return *map;
-        if (isMultiLanguagePopupOpen) {
-            player.step("close the language popup");
-            player.back();
-        } else if (auto* title = screen<MainScreen>(player)) {
-            player.step("from the title to the town map");
-            player.waitUntil([&] { return title->playButton()->scale() >= 0.9f; }, kInputTimeout, "the play button");
-            player.tap(centreOf(*title->playButton()));
-        } else if (auto* town = screen<LevelScreen>(player)) {
-            player.step("tap the car park on the town map");
-            player.tap(centreOf(*town->number(kParkingLevel)));
-        } else {
-            player.step("back from " + player.sceneName());
-            player.back();
-        }
+        stepTowardsLevel(player, kParkingLevel);
         player.wait(2.5f);
     }
     player.fail("the car park's map could not be reached");

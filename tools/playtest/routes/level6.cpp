@@ -12,17 +12,22 @@
 #include "globals/menus.h"
 #include "levels/level6/recycling_rules.h"
 #include "levels/level6/recycling_scene.h"
-#include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "player.h"
+#include "route_helpers.h"
 #include "routes.h"
 #include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
+#include "towards_level.h"
 
 namespace {
 
 using engine::Vec2;
+using playtest::centreOf;
 using playtest::Player;
+using playtest::screen;
+using playtest::stepTowardsLevel;
+using playtest::takesTouches;
 
 constexpr int kLevel = 6;
 constexpr float kLevelTimeout = 240;
@@ -34,26 +39,6 @@ constexpr Vec2 kBasket{720, 327};
 constexpr float kWasteLift = 50 + 110 / 1.5f;
 constexpr float kGoodsLift = 105;
 constexpr Vec2 kOrangeMachine{520, 650};
-
-template <class Layer>
-Layer* screen(Player& player) {
-    engine::Scene* scene = player.scene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->children()) {
-        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
-    }
-    return nullptr;
-}
-
-/// The middle of what the child sees of a node, in the window.
-Vec2 centreOf(const engine::Node& node) {
-    const engine::Rect box = node.boundingBox();
-    return node.parent() ? node.parent()->toWorld(box.centre()) : box.centre();
-}
-
-bool takesTouches(Player& player) {
-    return engine::Director::current().events().isEnabled() && player.scene();
-}
 
 bool nextLevelPulses(const Phase6& yard) {
     const engine::MenuItem& next = *yard.settingPanel()->button(SettingPanel::kNextLevel);
@@ -143,25 +128,10 @@ void headForTheYard(Player& player) {
         player.wait(0.25f);
         return;
     }
-    if (isMultiLanguagePopupOpen) {
-        player.step("close the language popup");
-        player.back();
-        player.wait(0.5f);
-    } else if (auto* map = screen<LevelScreen>(player)) {
-        player.step("choose the recycling yard on the map");
-        player.tap(centreOf(*map->number(kLevel)));
-        player.wait(1.5f);
-    } else if (auto* title = screen<MainScreen>(player)) {
-        player.step("play from the title");
-        if (title->playButton()->scale() >= 0.9f) player.tap(centreOf(*title->playButton()));
-        player.wait(1);
-    } else if (player.scene()) {
-        player.step("back to the map from " + player.sceneName());
-        player.back();
-        player.wait(1.5f);
-    } else {
-        player.wait(0.25f);
-    }
+    // The popup closes at once; the title's iris takes a moment, the next screen after the map or the back key longer.
+    const float settling = isMultiLanguagePopupOpen ? 0.5f : screen<MainScreen>(player) ? 1.0f : 1.5f;
+    stepTowardsLevel(player, kLevel);
+    player.wait(settling);
 }
 
 void playTheYard(Player& player) {

@@ -15,35 +15,26 @@
 #include "levels/level8/dressup_scene.h"
 #include "levels/level8/wardrobe.h"
 #include "menus/level_screen.h"
-#include "menus/main_screen.h"
 #include "player.h"
+#include "route_helpers.h"
 #include "routes.h"
 #include "toolkit/setting_panel.h"
+#include "towards_level.h"
 
 namespace {
 
 using engine::Vec2;
+using playtest::centreOf;
 using playtest::Player;
+using playtest::screen;
+using playtest::stepTowardsLevel;
+using playtest::waitForInput;
 
+constexpr int kDressUpLevel = 8;
 constexpr int kMostTries = 25;
 constexpr float kWardrobeGrown = 2.4f;
 constexpr float kLanded = 0.6f;  // A picked garment flies for 0.5 s.
 constexpr float kInputTimeout = 8;
-
-template <class Layer>
-Layer* screen(Player& player) {
-    engine::Scene* scene = player.scene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->children()) {
-        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
-    }
-    return nullptr;
-}
-
-Vec2 centreOf(const engine::Node& node) {
-    const engine::Rect box = node.boundingBox();
-    return node.parent() ? node.parent()->toWorld(box.centre()) : box.centre();
-}
 
 float slotAlpha(const phase8_dressup& room, const std::string& slot) {
     const engine::Skeleton& skeleton = room.shopkeeper()->skeleton();
@@ -66,36 +57,23 @@ void settle(Player& player) {
     player.fail("the screens kept changing by themselves");
 }
 
-void waitForInput(Player& player) {
-    player.waitUntil([&] { return engine::Director::current().events().isEnabled() && player.scene(); }, kInputTimeout,
-                     "the screen to take touches");
-}
-
 /// A fresh changing room, from wherever random play may have left the game.
 phase8_dressup& toChangingRoom(Player& player) {
     for (int tries = 0; tries < kMostTries; ++tries) {
         settle(player);
-        waitForInput(player);
-        if (isMultiLanguagePopupOpen) {
-            player.step("close the language popup");
-            player.back();
-            continue;
-        }
-        if (phase8_dressup* room = screen<phase8_dressup>(player)) {
+        waitForInput(player, kInputTimeout);
+        phase8_dressup* room = isMultiLanguagePopupOpen ? nullptr : screen<phase8_dressup>(player);
+        if (room) {
             if (room->cameraButton()->isVisible() && room->doneButton()->scale() > 0) return *room;
             player.step("leave a finished changing room");
             player.back();
-        } else if (LevelScreen* map = screen<LevelScreen>(player)) {
-            player.step("choose level 8 on the map");
-            player.tap(centreOf(*map->number(8)));
+            continue;
+        }
+        const bool onTheMap = !isMultiLanguagePopupOpen && screen<LevelScreen>(player);
+        stepTowardsLevel(player, kDressUpLevel);
+        if (onTheMap) {
             settle(player);  // Random play may take the game elsewhere on the way: then the loop goes on from there.
             if (screen<phase8_dressup>(player)) player.wait(kWardrobeGrown);
-        } else if (MainScreen* title = screen<MainScreen>(player)) {
-            player.step("play from the title");
-            player.waitUntil([&] { return title->playButton()->scale() >= 0.9f; }, kInputTimeout, "the play button");
-            player.tap(centreOf(*title->playButton()));
-        } else {
-            player.back();
         }
     }
     player.fail("cannot get into the changing room");

@@ -19,13 +19,17 @@
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "player.h"
+#include "route_helpers.h"
 #include "routes.h"
 #include "toolkit/setting_panel.h"
 
 namespace {
 
 using engine::Vec2;
+using playtest::centreOf;
 using playtest::Player;
+using playtest::screen;
+using playtest::waitForInput;
 
 constexpr int kFrenchCard = 1;
 constexpr int kFrench = 19;
@@ -33,29 +37,8 @@ constexpr float kInputTimeout = 8;
 // Random play takes a round in each scene that it comes to, until its time is up: this many tries outlast it.
 constexpr int kMostTries = 25;
 
-template <class Layer>
-Layer* screen(Player& player) {
-    engine::Scene* scene = player.scene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->children()) {
-        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
-    }
-    return nullptr;
-}
-
-/// The middle of what the child sees of a node: its box in its parent, carried into the window.
-Vec2 centreOf(const engine::Node& node) {
-    const engine::Rect box = node.boundingBox();
-    return node.parent() ? node.parent()->toWorld(box.centre()) : box.centre();
-}
-
 // Game scenes listen to the back key from 1 s after they are built.
 constexpr float kBackKeyWait = 1.5f;
-
-void waitForInput(Player& player) {
-    player.waitUntil([&] { return engine::Director::current().events().isEnabled() && player.scene(); }, kInputTimeout,
-                     "the screen to take touches");
-}
 
 /// A point of the title's street where nothing answers a tap.
 Vec2 emptyStreet(Player& player, MainScreen& title) {
@@ -96,16 +79,16 @@ MainScreen& toTitle(Player& player) {
             settle(player);
         }
         if (screen<LevelScreen>(player)) {
-            waitForInput(player);
+            waitForInput(player, kInputTimeout);
             if (isMultiLanguagePopupOpen) player.back();
             player.back();
             settle(player);
         }
         if (MainScreen* title = screen<MainScreen>(player)) {
-            waitForInput(player);
+            waitForInput(player, kInputTimeout);
             if (!isMultiLanguagePopupOpen) return *title;
             player.back();
-            waitForInput(player);
+            waitForInput(player, kInputTimeout);
             if (screen<MainScreen>(player) == title) return *title;
         }
     }
@@ -172,7 +155,7 @@ void share(Player& player, MainScreen& title) {
 
 /// The play button grows in with the title; the child taps it once it is there.
 void tapPlay(Player& player, MainScreen& title) {
-    waitForInput(player);
+    waitForInput(player, kInputTimeout);
     player.waitUntil([&] { return title.playButton()->scale() >= 0.9f; }, kInputTimeout, "the play button");
     player.tap(centreOf(*title.playButton()));
 }
@@ -193,7 +176,7 @@ LevelScreen& toMap(Player& player) {
     for (int tries = 0; tries < kMostTries; ++tries) {
         settle(player);
         if (LevelScreen* map = screen<LevelScreen>(player); map && !isMultiLanguagePopupOpen) {
-            waitForInput(player);
+            waitForInput(player, kInputTimeout);
             return *map;
         }
         tapPlay(player, toTitle(player));

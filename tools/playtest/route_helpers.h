@@ -1,0 +1,33 @@
+#pragma once
+
+// What every route asks of the running game: which screen it shows, where the child sees a thing, and whether it
+// takes touches yet.
+
+#include "engine/core/geometry.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "player.h"
+
+namespace playtest {
+
+/// The running scene's screen layer, if it is a Layer.
+template <class Layer>
+Layer* screen(Player& player) {
+    engine::Scene* scene = player.scene();
+    if (!scene) return nullptr;
+    for (engine::Node* child : scene->children()) {
+        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
+    }
+    return nullptr;
+}
+
+/// The middle of what the child sees of a node: its box in its parent, carried into the window's design points.
+engine::Vec2 centreOf(const engine::Node& node);
+
+/// A scene runs and input is on.
+bool takesTouches(Player& player);
+
+/// Waits until the running screen takes touches; fails the route after `timeout` seconds.
+void waitForInput(Player& player, float timeout);
+
+}  // namespace playtest
