@@ -8,6 +8,8 @@
 #include "checkout/till_scene.h"
 #include "levels/level1/aisle_scene.h"
 #include "levels/level1/weighing_scene.h"
+#include "levels/level2/list_shopping_scene.h"
+#include "levels/level2/shelf_puzzle_scene.h"
 #include "levels/level3/food_counter_scene.h"
 #include "levels/level4/clean_up_scene.h"
 #include "levels/level5/parking_map_scene.h"
@@ -45,6 +47,9 @@ std::unique_ptr<engine::Scene> makeScene(Screen screen) {
         case Screen::till: return named(GameScene::scene<Laser_Print_view>(), "Laser_Print_view");
         case Screen::cashDrawer: return named(GameScene::scene<MoneyCollection>(), "MoneyCollection");
         case Screen::bagPacking: return named(GameScene::scene<BagPackingView>(), "BagPackingView");
+        case Screen::shelfPuzzle: return named(GameScene::scene<Phase2_View1_ZigPuzzel>(), "Phase2_View1_ZigPuzzel");
+        case Screen::listShopping:
+            return named(GameScene::scene<Phase2_View2_shoppingView>(), "Phase2_View2_shoppingView");
         case Screen::foodCounter: return named(GameScene::scene<phase3_foodview>(), "phase3_foodview");
         case Screen::cleanUp: return named(GameScene::scene<Phase4>(), "Phase4");
         case Screen::parkingMap: return named(GameScene::scene<Phase5_LevelSelection>(), "Phase5_LevelSelection");

@@ -1,0 +1,103 @@
+// The mother and the kitten of a turn: the walk in, their idle loops with the odd voice, their joy at a right good,
+// and the praise voice.
+
+#include <string>
+
+#include "engine/actions/actions.h"
+#include "engine/audio/audio.h"
+#include "engine/core/random.h"
+#include "engine/skeleton/skeleton_node.h"
+#include "levels/level2/list_shopping_scene.h"
+#include "toolkit/timed_actions.h"
+
+namespace {
+
+constexpr float kVoiceLock = 1.0f;
+
+struct Move {
+    const char* animation;
+    const char* sound;
+};
+
+constexpr Move kBabyMoves[] = {
+    {"Idle_EB", nullptr},
+    {"Move_Left", "Cat baby front_Move_Left.mp3"},
+    {"Move_Right", "Cat baby front_Move_Right.mp3"},
+    {"Left", nullptr},
+    {"Right", nullptr},
+    {"Jump", "Cat baby front_Jump.mp3"},
+    {"Happy_Clapping", "Cat baby front_Happy_Clapping.mp3"},
+    {"Happy_EB", "Cat baby front_Happy.mp3"},
+};
+
+constexpr const char* kMomMoves[] = {"Idle_EB", "Right", "Baby_Love", "Down", nullptr, "Left", "Idle_EB", "Right"};
+constexpr int kVoicedMove = 4;
+
+constexpr const char* kPraise[] = {"GOOD JOB .mp3",  "THAT'S RIGHT .mp3", "THAT'S CORRECT .mp3", "VERY WELL DONE .mp3",
+                                   "EXCELLENT .mp3", "MARVELOUS .mp3",    "TOO GOOD.mp3",        "CORRECT .mp3"};
+
+}  // namespace
+
+void Phase2_View2_shoppingView::char_walkAnimation() {
+    mom_->clearTracks();
+    mom_->setAnimation(1, "Walk_step_1_withboy", false);
+    for (const char* next : {"Walk_step_2_withboy", "Walk_step_3_withboy", "Baby_Love"}) {
+        mom_->addAnimation(1, next, false);
+    }
+}
+
+void Phase2_View2_shoppingView::char_idealAnimation() {
+    const unsigned r = engine::arc4random() & 7;
+    const char* move = kMomMoves[r];
+    if (r == kVoicedMove) {
+        // The two boys' turn laughs with the boys' voices, the others with the mothers'.
+        const bool boyVoice = randChar_ <= 2;
+        move = boyVoice ? "Happy" : "Laughing";
+        const std::string voice = boyVoice ? "boy " + std::to_string(randChar_) + "_Happy.mp3"
+                                           : "Mom " + std::to_string(randChar_ - 2) + "_Laughing.mp3";
+        engine::Audio::current().playEffect(voice);
+    }
+    mom_->setAnimation(1, move, false);
+    mom_->addAnimation(1, "Idle", false);
+    momIdleDelay_ = GetAnimationDuration(mom_, move) + GetAnimationDuration(mom_, "Idle");
+    mom_->run(engine::sequence(engine::wait(momIdleDelay_), engine::call([this] { char_idealAnimation(); })));
+}
+
+void Phase2_View2_shoppingView::baby_idealAnimation() {
+    const Move& move = kBabyMoves[engine::arc4random() & 7];
+    baby_->setAnimation(1, move.animation, false);
+    if (move.sound) engine::Audio::current().playEffect(move.sound);
+    baby_->addAnimation(1, "Idle", false);
+    babyIdleDelay_ = GetAnimationDuration(baby_, move.animation) + GetAnimationDuration(baby_, "Idle");
+    baby_->run(engine::sequence(engine::wait(babyIdleDelay_), engine::call([this] { baby_idealAnimation(); })));
+}
+
+void Phase2_View2_shoppingView::char_ToolComplateAnimation() {
+    unschedule(&Phase2_View2_shoppingView::char_idealAnimation);
+    mom_->stopAllActions();
+    mom_->clearTracks();
+    mom_->setAnimation(1, "Down", false);
+    mom_->addAnimation(1, "Idle_EB", false);
+    mom_->addAnimation(1, "Idle", true);
+    unschedule(&Phase2_View2_shoppingView::baby_idealAnimation);
+    baby_->clearTracks();
+    baby_->stopAllActions();
+    baby_->setAnimation(1, "Down", false);
+    baby_->addAnimation(1, "Happy_EB", false);
+    baby_->addAnimation(1, "Jump", true);
+    const float momWait =
+        GetAnimationDuration(mom_, "Down") + GetAnimationDuration(mom_, "Idle_EB") + GetAnimationDuration(mom_, "Idle");
+    mom_->run(engine::sequence(engine::wait(momWait), engine::call([this] { char_idealAnimation(); })));
+    const float babyWait = GetAnimationDuration(baby_, "Down") + GetAnimationDuration(baby_, "Happy_EB");
+    baby_->run(engine::sequence(engine::wait(babyWait), engine::call([this] { baby_idealAnimation(); })));
+}
+
+void Phase2_View2_shoppingView::appreciationVocal() {
+    if (vocalLock_ != 0) return;
+    vocalLock_ = engine::Audio::current().playEffect(kPraise[engine::arc4random() & 7]);
+    scheduleOnce(&Phase2_View2_shoppingView::setVocalOn, kVoiceLock);
+}
+
+void Phase2_View2_shoppingView::setVocalOn() {
+    vocalLock_ = 0;
+}
