@@ -13,23 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "app/host_bridge.h"
-#include "app/stored_settings.h"
-#include "engine/audio/audio.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/random.h"
-#include "engine/host/recording_host.h"
-#include "engine/render/null_graphics.h"
-#include "engine/scene/director.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
-#include "engine/storage/settings_store.h"
 #include "globals/layout.h"
 #include "levels/level4/clean_up_scene.h"
+#include "support/game_stage.h"
 
 namespace clean_up_testing {
 
-constexpr float kFrame = 1.0f / 60;
+using stage_support::kFrame;
 
 /// Remembers what it was asked to play, and which loops are still sounding.
 class ListeningDevice : public engine::AudioDevice {
@@ -62,35 +55,19 @@ public:
     }
 };
 
-class CleanUpStage : public ::testing::Test {
+class CleanUpStage : public stage_support::GameStage<ListeningDevice> {
 protected:
     CleanUpStage() {
         I5_Width = 110;
         isIphone5 = true;
-        director_ = std::make_unique<engine::Director>(graphics_);
-        director_->files().addSearchPath(GROCERY_RESOURCES);
+        useBakedFiles();
         director_->files().setWritablePath(std::filesystem::temp_directory_path().string());
-        audio_ = std::make_unique<engine::Audio>(device_, director_->files());
-        demoClass::setHost(&host_);
-        useStoredSettings(&settings_);
         engine::seedRandom(11);
         auto scene = GameScene::scene<Phase4>();
         shop_ = static_cast<Phase4*>(scene->children().front());
         director_->replaceScene(std::move(scene));
         seconds(3.6f);  // The start lock.
     }
-    ~CleanUpStage() override {
-        director_.reset();
-        audio_.reset();
-        demoClass::setHost(nullptr);
-        useStoredSettings(nullptr);
-    }
-
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) director_->frame(kFrame);
-    }
-    void seconds(float time) { frames(static_cast<int>(time / kFrame + 0.5f)); }
-
     Phase4& shop() const { return *shop_; }
     engine::Vec2 onScreen(engine::Vec2 inLayer) const { return shop_->toWorld(inLayer); }
     engine::Vec2 centre(const engine::Sprite* sprite) const { return sprite->boundingBox().centre(); }
@@ -138,12 +115,6 @@ protected:
     static constexpr engine::Vec2 kDuster{-30, 180};
     static constexpr engine::Vec2 kVacuum{-100, -100};
 
-    engine::NullGraphics graphics_;
-    ListeningDevice device_;
-    engine::RecordingHost host_;
-    engine::SettingsStore settings_;
-    std::unique_ptr<engine::Director> director_;
-    std::unique_ptr<engine::Audio> audio_;
     Phase4* shop_ = nullptr;
 };
 
