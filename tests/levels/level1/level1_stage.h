@@ -13,23 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "app/host_bridge.h"
-#include "app/stored_settings.h"
 #include "engine/app/application.h"
-#include "engine/audio/audio.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/random.h"
-#include "engine/host/recording_host.h"
-#include "engine/render/null_graphics.h"
-#include "engine/scene/director.h"
-#include "engine/scene/scene.h"
-#include "engine/storage/settings_store.h"
 #include "globals/layout.h"
+#include "support/game_stage.h"
 #include "toolkit/game_scene.h"
 
 namespace level1_testing {
 
-constexpr float kFrame = 1.0f / 60;
+using stage_support::kFrame;
 
 /// Remembers every effect it was asked to play, and which looping ones still sound.
 class ListeningDevice : public engine::AudioDevice {
@@ -62,24 +55,14 @@ public:
     }
 };
 
-class Level1Stage : public ::testing::Test {
+class Level1Stage : public stage_support::GameStage<ListeningDevice> {
 protected:
     Level1Stage() {
         I5_Width = 110;
         isIphone5 = true;
-        director_ = std::make_unique<engine::Director>(graphics_);
-        director_->files().addSearchPath(GROCERY_RESOURCES);
+        useBakedFiles();
         director_->files().setWritablePath(std::filesystem::temp_directory_path().string());
-        audio_ = std::make_unique<engine::Audio>(device_, director_->files());
-        demoClass::setHost(&host_);
-        useStoredSettings(&settings_);
         engine::seedRandom(11);
-    }
-    ~Level1Stage() override {
-        director_.reset();
-        audio_.reset();
-        demoClass::setHost(nullptr);
-        useStoredSettings(nullptr);
     }
 
     template <class T>
@@ -94,10 +77,6 @@ protected:
         engine::Scene* scene = director_->runningScene();
         return scene && !scene->children().empty() ? scene->children().front() : nullptr;
     }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) director_->frame(kFrame);
-    }
-    void seconds(float time) { frames(static_cast<int>(time / kFrame + 0.5f)); }
 
     // The finger, in design points.
     void press(engine::Vec2 at) {
@@ -128,13 +107,6 @@ protected:
         director_->keyReleased(engine::kBackKey);
         frames(1);
     }
-
-    engine::NullGraphics graphics_;
-    ListeningDevice device_;
-    engine::RecordingHost host_;
-    engine::SettingsStore settings_;
-    std::unique_ptr<engine::Director> director_;
-    std::unique_ptr<engine::Audio> audio_;
 };
 
 }  // namespace level1_testing
