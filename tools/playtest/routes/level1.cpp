@@ -18,6 +18,7 @@
 #include "levels/level1/weighing_scene.h"
 #include "menus/level_screen.h"
 #include "player.h"
+#include "route_helpers.h"
 #include "routes.h"
 #include "routes/counter.h"
 #include "toolkit/screen.h"
@@ -25,27 +26,15 @@
 namespace {
 
 using engine::Vec2;
+using playtest::centreOf;
 using playtest::Player;
+using playtest::screen;
 
 constexpr float kSceneTimeout = 20;
 constexpr float kStageTimeout = 30;
 constexpr int kAttempts = 25;  // Random play may take the game away from every screen.
 constexpr float kLift = 94;    // A dragged food is drawn this far above the finger.
 constexpr float kDrag = 0.8f;
-
-template <class Layer>
-Layer* screen(Player& player) {
-    engine::Scene* scene = player.scene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->children()) {
-        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
-    }
-    return nullptr;
-}
-
-Vec2 centreOf(const engine::Node& node) {
-    return node.parent()->toWorld(node.boundingBox().centre());
-}
 
 bool inputOn() {
     return engine::Director::current().events().isEnabled();

@@ -21,6 +21,7 @@
 #include "levels/level2/shelf_stock.h"
 #include "menus/level_screen.h"
 #include "player.h"
+#include "route_helpers.h"
 #include "routes.h"
 #include "routes/counter.h"
 #include "toolkit/screen.h"
@@ -28,6 +29,7 @@
 namespace {
 
 using engine::Vec2;
+using playtest::centreOf;
 using playtest::Player;
 
 constexpr int kFinger = 1;
@@ -37,14 +39,10 @@ constexpr float kPieceHangs = 94;    // A dragged piece hangs this far above the
 constexpr float kGoodHangs = 57.5f;  // And a carried good this far.
 constexpr Vec2 kHandEnd{315, 185};   // Where the shopping hint's hand takes a good: the trolley.
 
+/// The running screen, unless a change is about to take it away.
 template <class Layer>
-Layer* screen(Player& player) {
-    engine::Scene* scene = player.scene();
-    if (!scene || sceneChangeUnderway()) return nullptr;
-    for (engine::Node* child : scene->children()) {
-        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
-    }
-    return nullptr;
+Layer* steadyScreen(Player& player) {
+    return sceneChangeUnderway() ? nullptr : playtest::screen<Layer>(player);
 }
 
 /// Plays on until `done` holds or `seconds` have passed; says which.
@@ -128,10 +126,6 @@ private:
     bool down_ = false;
 };
 
-Vec2 centreOf(const engine::Node& node) {
-    return node.parent()->toWorld(node.boundingBox().centre());
-}
-
 std::string pictureOf(const engine::Sprite& sprite) {
     return sprite.texture() ? sprite.texture()->file : std::string();
 }
@@ -142,14 +136,15 @@ bool openLevelTwo(Player& player) {
     player.step("go to the level screen and choose level 2");
     for (int tries = 0; tries < 5; ++tries) {
         player.waitUntil([&] { return player.scene() && !sceneChangeUnderway(); }, kSceneTimeout, "a still screen");
-        if (!screen<LevelScreen>(player)) goTo(Screen::levels);
-        within(player, 3, [&] { return screen<LevelScreen>(player) && inputOn(); });
+        if (!steadyScreen<LevelScreen>(player)) goTo(Screen::levels);
+        within(player, 3, [&] { return steadyScreen<LevelScreen>(player) && inputOn(); });
         player.wait(1.5f);  // The map's own opening, and its input lock.
-        LevelScreen* map = screen<LevelScreen>(player);
+        LevelScreen* map = steadyScreen<LevelScreen>(player);
         if (!map || !inputOn()) continue;
         player.tap(centreOf(*map->number(2)));
-        within(player, 4, [&] { return player.scene() && !sceneChangeUnderway() && !screen<LevelScreen>(player); });
-        if (screen<Phase2_View1_ZigPuzzel>(player)) return true;
+        within(player, 4,
+               [&] { return player.scene() && !sceneChangeUnderway() && !steadyScreen<LevelScreen>(player); });
+        if (steadyScreen<Phase2_View1_ZigPuzzel>(player)) return true;
     }
     return false;
 }
@@ -184,19 +179,22 @@ void dropOnAnotherPlace(Player& player, Phase2_View1_ZigPuzzel& puzzle) {
 }
 
 bool playPuzzle(Player& player) {
-    auto* puzzle = screen<Phase2_View1_ZigPuzzel>(player);
+    auto* puzzle = steadyScreen<Phase2_View1_ZigPuzzel>(player);
     if (!puzzle) return false;
     watch(puzzle);
     player.step("wait for the pieces to rise and the input to come on");
     waitOn(
         player,
-        [&] { return !screen<Phase2_View1_ZigPuzzel>(player) || (inputOn() && puzzle->piece(7)->position().y == 128); },
+        [&] {
+            return !steadyScreen<Phase2_View1_ZigPuzzel>(player) ||
+                   (inputOn() && puzzle->piece(7)->position().y == 128);
+        },
         8, "the pieces on the panel");
-    if (!screen<Phase2_View1_ZigPuzzel>(player)) return false;
+    if (!steadyScreen<Phase2_View1_ZigPuzzel>(player)) return false;
     player.shot("puzzle start");
     if (puzzle->placedCount() == 0 && puzzle->piece(2)->opacity() == 255) dropOnAnotherPlace(player, *puzzle);
     for (int j = 1; j <= level2::kPieces; ++j) {
-        if (!screen<Phase2_View1_ZigPuzzel>(player)) return false;
+        if (!steadyScreen<Phase2_View1_ZigPuzzel>(player)) return false;
         engine::Sprite* piece = puzzle->piece(j);
         if (piece->opacity() != 255) continue;  // Random play put it back already.
         player.step("put piece " + std::to_string(j) + " onto its empty place");
@@ -212,9 +210,9 @@ bool playPuzzle(Player& player) {
     player.step("wait for the list shopping");
     watch(nullptr);  // The puzzle hands over now.
     player.waitUntil(
-        [&] { return player.scene() && !sceneChangeUnderway() && !screen<Phase2_View1_ZigPuzzel>(player); }, 6,
+        [&] { return player.scene() && !sceneChangeUnderway() && !steadyScreen<Phase2_View1_ZigPuzzel>(player); }, 6,
         "the list shopping");
-    return screen<Phase2_View2_shoppingView>(player) != nullptr;
+    return steadyScreen<Phase2_View2_shoppingView>(player) != nullptr;
 }
 
 // --- The list shopping ------------------------------------------------------------------------------------------
@@ -319,9 +317,11 @@ bool playTurn(Player& player, Phase2_View2_shoppingView& shop, int turn) {
     player.step("wait for turn " + std::to_string(turn));
     waitOn(
         player,
-        [&] { return screen<Phase2_View2_shoppingView>(player) != &shop || (shop.turnNo() == turn && inputOn()); },
+        [&] {
+            return steadyScreen<Phase2_View2_shoppingView>(player) != &shop || (shop.turnNo() == turn && inputOn());
+        },
         kSceneTimeout, "the next turn");
-    if (screen<Phase2_View2_shoppingView>(player) != &shop) return false;
+    if (steadyScreen<Phase2_View2_shoppingView>(player) != &shop) return false;
     if (turn == 1) {
         player.shot("shopping start");
         player.shot("thought bubble of the turn");
@@ -355,7 +355,7 @@ bool playTurn(Player& player, Phase2_View2_shoppingView& shop, int turn) {
 }
 
 bool playShopping(Player& player) {
-    auto* shop = screen<Phase2_View2_shoppingView>(player);
+    auto* shop = steadyScreen<Phase2_View2_shoppingView>(player);
     if (!shop) return false;
     watch(shop);
     for (int turn = 1; turn <= level2::kTurns; ++turn) {
@@ -364,8 +364,8 @@ bool playShopping(Player& player) {
     watch(nullptr);  // The counter takes over now.
     player.step("wait for the checkout counter");
     player.waitUntil(
-        [&] { return player.scene() && !sceneChangeUnderway() && !screen<Phase2_View2_shoppingView>(player); }, 10,
-        "the checkout counter");
+        [&] { return player.scene() && !sceneChangeUnderway() && !steadyScreen<Phase2_View2_shoppingView>(player); },
+        10, "the checkout counter");
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "player.h"
+#include "route_helpers.h"
 #include "routes.h"
 #include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
@@ -24,6 +25,7 @@ namespace {
 
 using engine::Vec2;
 using playtest::Player;
+using playtest::screen;
 
 constexpr int kCleanUpLevel = 4;
 constexpr float kInputTimeout = 10;
@@ -38,16 +40,6 @@ constexpr float kRubSeconds = 1.6f;
 constexpr int kRubStrokes = 24;
 constexpr float kRubReach = 22;
 constexpr float kBoxAbove = 120;  // A box rides above the finger.
-
-template <class Layer>
-Layer* screen(Player& player) {
-    engine::Scene* scene = player.scene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->children()) {
-        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
-    }
-    return nullptr;
-}
 
 template <class Layer>
 Layer& expect(Player& player, const char* name) {

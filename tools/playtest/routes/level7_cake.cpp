@@ -22,6 +22,7 @@
 #include "levels/level7/gift_wrapping_scene.h"
 #include "menus/level_screen.h"
 #include "player.h"
+#include "route_helpers.h"
 #include "routes.h"
 #include "routes/counter.h"
 #include "toolkit/hint_animation.h"
@@ -31,27 +32,15 @@
 namespace {
 
 using engine::Vec2;
+using playtest::centreOf;
 using playtest::Player;
+using playtest::screen;
 
 constexpr float kSceneTimeout = 20;
 constexpr float kStageTimeout = 30;
 constexpr int kAttempts = 25;      // Random play may take the game away from every screen.
 constexpr float kAfterTap = 0.6f;  // A taken tap locks the panel for 0.5 s.
 constexpr int kCakeStandHint = 2;  // The first hand taps on the candy stand.
-
-template <class Layer>
-Layer* screen(Player& player) {
-    engine::Scene* scene = player.scene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->children()) {
-        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
-    }
-    return nullptr;
-}
-
-Vec2 centreOf(const engine::Node& node) {
-    return node.parent()->toWorld(node.boundingBox().centre());
-}
 
 bool inputOn() {
     return engine::Director::current().events().isEnabled();

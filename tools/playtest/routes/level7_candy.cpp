@@ -20,6 +20,7 @@
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "player.h"
+#include "route_helpers.h"
 #include "routes.h"
 #include "routes/counter.h"
 #include "toolkit/hint_animation.h"
@@ -31,7 +32,9 @@ using candy_shop::kCandies;
 using candy_shop::kFirstMixed;
 using candy_shop::kindOf;
 using engine::Vec2;
+using playtest::centreOf;
 using playtest::Player;
+using playtest::screen;
 
 constexpr int kCandyLevel = 7;
 constexpr int kCandyChain = 71;
@@ -43,22 +46,8 @@ constexpr float kCandyLift = 104;  // A carried candy rides this far above the f
 constexpr float kPawLift = 105;    // And a paw of candies this far.
 constexpr Vec2 kRing{177, 501};    // Where the ring pulses over the paper bag.
 
-template <class Layer>
-Layer* screen(Player& player) {
-    engine::Scene* scene = player.scene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->children()) {
-        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
-    }
-    return nullptr;
-}
-
-Vec2 centreOf(const engine::Node& node) {
-    const engine::Rect box = node.boundingBox();
-    return node.parent() ? node.parent()->toWorld(box.centre()) : box.centre();
-}
-
-bool takesTouches(Player& player) {
+/// Input is on in a scene that no change is about to take away.
+bool takesTouchesSteadily(Player& player) {
     return engine::Director::current().events().isEnabled() && player.scene() && !sceneChangeUnderway();
 }
 
@@ -249,8 +238,9 @@ std::vector<int> bubble(const phase7_candyView2& bags) {
 }
 
 bool waitForWishes(Player& player, const phase7_candyView2& bags) {
-    player.waitUntil([&] { return !still(player, bags) || (takesTouches(player) && bags.popup()->scale() > 0.99f); },
-                     kSettle, "the customer's wishes");
+    player.waitUntil(
+        [&] { return !still(player, bags) || (takesTouchesSteadily(player) && bags.popup()->scale() > 0.99f); },
+        kSettle, "the customer's wishes");
     return still(player, bags);
 }
 
@@ -356,7 +346,7 @@ const playtest::RouteEntry route("level7-candy", [](Player& player) {
     bool sortingWrongMove = false, bagsWrongMove = false;
     for (int visit = 0; visit < kMostVisits; ++visit) {
         soon(
-            player, [&] { return takesTouches(player); }, kSettle);
+            player, [&] { return takesTouchesSteadily(player); }, kSettle);
         if (auto* sorting = screen<phase7_candyView1>(player)) {
             playSorting(player, *sorting, sortingWrongMove);
         } else if (auto* bags = screen<phase7_candyView2>(player)) {
