@@ -28,9 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kShotWidth = 1280;
-constexpr int kShotHeight = 768;
-
 /// A folder of its own for the settings and screenshots of one play, removed afterwards.
 class ThrowAwayFolder {
 public:
@@ -94,14 +91,14 @@ int main(int argc, char** argv) {
     const bool draws = options->timing || !options->shotsFolder.empty();
     std::unique_ptr<engine::Graphics> graphics;
     if (draws) {
-        graphics = platform::makeOffscreenGraphics(kShotWidth, kShotHeight,
+        graphics = platform::makeOffscreenGraphics(options->width, options->height,
                                                    (*resources / "fonts" / "Quicksand-Bold.ttf").string());
         if (!graphics) {
             std::fprintf(stderr, "playtest: cannot draw in memory\n");
             return 2;
         }
     } else {
-        graphics = std::make_unique<engine::NullGraphics>(engine::Size{kShotWidth, kShotHeight});
+        graphics = std::make_unique<engine::NullGraphics>(engine::Size{float(options->width), float(options->height)});
     }
     platform::SilentAudio audio;
     engine::RecordingHost host;

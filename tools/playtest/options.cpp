@@ -5,7 +5,7 @@
 namespace playtest {
 
 const char* const kUsage =
-    "usage: playtest ROUTE [--seed N] [--shots DIR] [--monkey SECONDS] [--timing]\n"
+    "usage: playtest ROUTE [--seed N] [--shots DIR] [--monkey SECONDS] [--timing] [--size WIDTHxHEIGHT]\n"
     "Plays the game without a display or sound card, on a fixed time step, through the same input path as a finger.\n"
     "Exits 0 only if the route was finished and no file or animation was missing.\n";
 
@@ -18,6 +18,19 @@ bool parseNumber(const std::string& text, T& value) {
     return problem == std::errc{} && stop == end;
 }
 
+/// "1920x1080" into its two sides, each from 320 to 4096 pixels.
+bool parseSize(const std::string& text, int& width, int& height) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string::npos) return false;
+    int w = 0;
+    int h = 0;
+    if (!parseNumber(text.substr(0, cross), w) || !parseNumber(text.substr(cross + 1), h)) return false;
+    if (w < 320 || h < 320 || w > 4096 || h > 4096) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 }  // namespace
 
 std::optional<Options> parseOptions(const std::vector<std::string>& arguments, std::string& error) {
@@ -27,7 +40,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
         const bool hasValue = i + 1 < arguments.size();
         if (argument == "--timing") {
             options.timing = true;
-        } else if (argument == "--seed" || argument == "--shots" || argument == "--monkey") {
+        } else if (argument == "--seed" || argument == "--shots" || argument == "--monkey" || argument == "--size") {
             if (!hasValue) {
                 error = argument + " needs a value";
                 return std::nullopt;
@@ -37,6 +50,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
                 options.shotsFolder = value;
             } else if (argument == "--seed" && !parseNumber(value, options.seed)) {
                 error = "--seed takes a whole number, not \"" + value + "\"";
+                return std::nullopt;
+            } else if (argument == "--size" && !parseSize(value, options.width, options.height)) {
+                error = "--size takes WIDTHxHEIGHT, each from 320 to 4096, not \"" + value + "\"";
                 return std::nullopt;
             } else if (argument == "--monkey" && (!parseNumber(value, options.monkeySeconds) ||
                                                   !(options.monkeySeconds >= 0 && options.monkeySeconds < 1e6f))) {

@@ -14,6 +14,8 @@ struct Options {
     std::string shotsFolder;  // Empty: no screenshots.
     float monkeySeconds = 0;  // Game seconds of random play in each scene before the route goes on.
     bool timing = false;
+    int width = 1280;  // The size of the screen drawn on, in pixels.
+    int height = 768;
 };
 
 /// Nothing, with `error` set, when the arguments are wrong.
