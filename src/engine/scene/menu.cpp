@@ -1,6 +1,7 @@
 #include "engine/scene/menu.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
@@ -115,8 +116,8 @@ void Menu::letGo() {
 MenuItem* Menu::itemAt(Vec2 world) const {
     const Vec2 local = toLocal(world);
     const auto& items = children();
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        auto* item = dynamic_cast<MenuItem*>(*it);
+    for (Node* child : std::ranges::reverse_view(items)) {
+        auto* item = dynamic_cast<MenuItem*>(child);
         if (item && item->isVisible() && item->isEnabled() && item->boundingBox().contains(local)) return item;
     }
     return nullptr;

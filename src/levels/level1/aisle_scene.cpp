@@ -210,8 +210,8 @@ void Phase_1::addTrolley() {
     trolley->setOpacity(0);
     createSprite(trolley, "Phase_1_Cart_sadow-final.png", kTrolleyShadow, -1);
     for (int t = 0; t < 4; ++t) {
-        tyre[static_cast<std::size_t>(t + 1)] = createSprite(trolley, "Phase_1_Cart_tyre.png", kTrolleyTyres[t], 11);
-        tyre[static_cast<std::size_t>(t + 1)]->setLocalZOrder(kTrolleyTyreZ[t]);
+        tyre[static_cast<std::size_t>(t) + 1] = createSprite(trolley, "Phase_1_Cart_tyre.png", kTrolleyTyres[t], 11);
+        tyre[static_cast<std::size_t>(t) + 1]->setLocalZOrder(kTrolleyTyreZ[t]);
     }
     trolleyBack = createSprite(trolley, "Phase_1_Cart_back-part.png", kTrolleyBack, kTrolleyBackZ);
     for (int k = 1; k <= kSlots; ++k)
@@ -258,7 +258,7 @@ void Phase_1::addBabyCart() {
     for (int t = 0; t < 4; ++t) {
         engine::Sprite* wheel = createSprite(babyCart, "Phase1_Baby_Cahrt_tyre.png", kCartTyres[t], kCartTyreZ[t]);
         wheel->run(engine::repeatForever(engine::rotateTo(kTyreTurn, kTyreDegrees)));
-        tyre[static_cast<std::size_t>(t + 1)] = wheel;
+        tyre[static_cast<std::size_t>(t) + 1] = wheel;
     }
 }
 

@@ -156,5 +156,5 @@ void phase7_candyView2::addPopup() {
 
 int phase7_candyView2::currentCustomer() const {
     if (currentIndex_ >= candy_shop::kServed) return 0;
-    return customerNumbers_[static_cast<std::size_t>(currentIndex_ + 1)];
+    return customerNumbers_[static_cast<std::size_t>(currentIndex_) + 1];
 }
