@@ -41,14 +41,6 @@ constexpr int kRubStrokes = 24;
 constexpr float kRubReach = 22;
 constexpr float kBoxAbove = 120;  // A box rides above the finger.
 
-template <class Layer>
-Layer& expect(Player& player, const char* name) {
-    player.waitForScene(name);
-    Layer* layer = screen<Layer>(player);
-    if (!layer) player.fail(std::string("the scene ") + name + " has no screen of its kind");
-    return *layer;
-}
-
 Vec2 centreOf(const engine::Node& node) {
     const engine::Rect box = node.boundingBox();
     return node.parent() ? node.parent()->toWorld(box.centre()) : box.centre();
