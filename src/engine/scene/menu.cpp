@@ -1,7 +1,6 @@
 #include "engine/scene/menu.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
@@ -116,11 +115,12 @@ void Menu::letGo() {
 MenuItem* Menu::itemAt(Vec2 world) const {
     const Vec2 local = toLocal(world);
     const auto& items = children();
-    for (Node* child : std::ranges::reverse_view(items)) {
+    // The front-most item first: the last added.
+    const auto found = std::find_if(items.rbegin(), items.rend(), [&](Node* child) {
         auto* item = dynamic_cast<MenuItem*>(child);
-        if (item && item->isVisible() && item->isEnabled() && item->boundingBox().contains(local)) return item;
-    }
-    return nullptr;
+        return item && item->isVisible() && item->isEnabled() && item->boundingBox().contains(local);
+    });
+    return found == items.rend() ? nullptr : static_cast<MenuItem*>(*found);
 }
 
 }  // namespace engine
