@@ -96,12 +96,6 @@ constexpr float kBinWaits = 5, kBinSlides = 0.8f;
 constexpr float kShopkeeperComes = 4.5f, kBeesCome = 0.5f;
 constexpr float kFirstInputLock = 7.6f, kInputLock = 2;
 
-std::string numbered(const char* pattern, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
-
 }  // namespace
 
 bool Phase_1::init() {

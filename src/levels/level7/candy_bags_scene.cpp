@@ -58,12 +58,6 @@ constexpr float kIdleFrom = 3.1f, kBabyIdleFrom = 3.3f;
 constexpr float kHintEvery = 2.0f;
 constexpr float kEntryVoice = 0.5f;
 
-std::string numbered(const char* format, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
-
 }  // namespace
 
 bool phase7_candyView2::init() {
