@@ -110,7 +110,7 @@ TEST(Stance, WhatTheScenesAskOfEachCharacterFits) {
     struct Ask {
         std::vector<std::string> who;
         std::vector<std::string> animations;
-        float tallLeast, tallMost;  // Skeleton units, in every moment of the standing animations.
+        float tallLeast, tallMost;  // Skeleton units, at every moment of those animations.
         float behindMost;           // Units left of the origin it may reach (a mirrored one: right).
         bool mirrored;
         const char* scene;
@@ -128,16 +128,13 @@ TEST(Stance, WhatTheScenesAskOfEachCharacterFits) {
             EXPECT_LE(behind, ask.behindMost) << who << ": " << ask.scene;
             EXPECT_GE(reach.lowestTop, ask.tallLeast) << who << " stands too short";
             EXPECT_LE(reach.top, ask.tallMost) << who << " stands too tall";
-            std::printf("%s: left %.0f right %.0f top %.0f..%.0f head bottom %.0f paws %.0f..%.0f\n", who.c_str(),
-                        reach.left, reach.right, reach.lowestTop, reach.top, reach.headBottom, reach.pawLow,
-                        reach.pawHigh);
         }
     }
 }
 
 TEST(Stance, MothersShowTheirPawsOverTheGiftBox) {
     // Gift wrapping stands her at (570,100) at 0.9 behind a box whose top is at y 432; while she waits her paws rest
-    // near y 476, and her head never sinks behind the box.
+    // near y 476, and her head never sinks behind the box, not even when she laughs or is sad.
     constexpr float kScale = 0.9f, kFeet = 100, kBoxTop = 432, kPaws = 476;
     const std::vector<std::string> waiting = {"Idle", "Idle_EB", "Right", "Left", "Up", "Down"};
     const std::vector<std::string> reacting = {"Laughing", "Happy", "Sad"};
@@ -147,18 +144,10 @@ TEST(Stance, MothersShowTheirPawsOverTheGiftBox) {
             EXPECT_GT(kFeet + kScale * reach.pawLow, kBoxTop) << who << "'s paws drop behind the box in " << animation;
             EXPECT_LT(std::fabs(kFeet + kScale * (reach.pawLow + reach.pawHigh) / 2 - kPaws), 30)
                 << who << " " << animation;
-            std::printf("%s %s: head bottom %.0f, paws %.0f..%.0f\n", who.c_str(), animation.c_str(),
-                        kFeet + kScale * reach.headBottom, kFeet + kScale * reach.pawLow,
-                        kFeet + kScale * reach.pawHigh);
         }
-        for (const std::string& animation : reacting) {
-            const Reach reach = measure(who, {animation});
-            std::printf("%s %s: head bottom %.0f, paws %.0f..%.0f\n", who.c_str(), animation.c_str(),
-                        kFeet + kScale * reach.headBottom, kFeet + kScale * reach.pawLow,
-                        kFeet + kScale * reach.pawHigh);
-        }
-        const Reach reach = measure(who, waiting);
-        EXPECT_GT(kFeet + kScale * reach.headBottom, kBoxTop) << who << "'s head sinks into the box";
+        std::vector<std::string> all = waiting;
+        all.insert(all.end(), reacting.begin(), reacting.end());
+        EXPECT_GT(kFeet + kScale * measure(who, all).headBottom, kBoxTop) << who << "'s head sinks into the box";
     }
 }
 
