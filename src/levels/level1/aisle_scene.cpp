@@ -46,7 +46,7 @@ constexpr int kBinBackZ = 10, kBinFrontZ = 11, kBinSensorZ = -100;
 // The characters.
 constexpr float kShopkeeperScale = 0.65f;
 constexpr float kShopkeeperY = 98;
-constexpr Vec2 kShadowUnderFeet{10, 40};
+constexpr Vec2 kShadowUnderFeet{-7, 40};
 constexpr Vec2 kCustomerStart{-426, 30};
 constexpr int kCharacterZ = 98, kTopZ = 99;
 

@@ -31,7 +31,7 @@ constexpr int kPanelZ = 10, kBubbleZ = 11, kPieceZ = 12;
 constexpr Vec2 kShopkeeperOff{-210, 60}, kShopkeeperIn{110, 60}, kShopkeeperGone{-250, 60};
 constexpr float kShopkeeperScale = 0.65f;
 constexpr int kShopkeeperZ = 5;
-constexpr Vec2 kShadowAt{10, 40};
+constexpr Vec2 kShadowAt{-7, 40};
 constexpr float kShadowScale = 0.65f;
 constexpr std::uint8_t kShadowOpacity = 200;
 

@@ -101,6 +101,7 @@ void Phase2_View2_shoppingView::charactorComeIn() {
     engine::Sprite* shadow =
         createSprite(mom_, "Phase2_charShadow.png", isMiddleTurn(turnNo_) ? Vec2{24, 63} : Vec2{26, 63}, -1);
     shadow->setOpacity(kMomShadowOpacity);
+    mom_->setSlotAlpha("shadow", 0);  // The scene's shadow stands in for her own.
 
     baby_->stopAllActions();
     baby_->clearTracks();

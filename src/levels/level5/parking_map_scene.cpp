@@ -33,6 +33,7 @@ constexpr float kGridStep = 135;
 constexpr float kWobbleStep = 0.5f;
 constexpr float kPressStep = 0.25f;
 constexpr float kBurstDelay = 0.1f;
+constexpr Vec2 kPadlockOffset{40, -36};
 constexpr float kLeaveAfter = 1.0f;
 
 }  // namespace
@@ -66,6 +67,7 @@ void Phase5_LevelSelection::addIcons() {
         icon->setScale(kIconScale);
         icon->setTag(i);
         icon->setOpacity(progress >= i ? kOpen : kLocked);
+        if (progress < i) createSprite(this, "Ph5_padlock.png", point + kPadlockOffset, kIconZ + 1);
         levelIcon_[static_cast<std::size_t>(i)] = icon;
     }
     wobble(*levelIcon(wobblingPuzzle()));

@@ -128,6 +128,7 @@ void Phase6::addMother() {
     engine::Sprite* shadow = createSprite(mother, "Phase2_charShadow.png", kMotherShadow, -1);
     shadow->setScale(kMotherShadowScale);
     shadow->setOpacity(kShadowOpacity);
+    mother->setSlotAlpha("shadow", 0);  // The scene's shadow stands in for her own.
 }
 
 void Phase6::addTruck() {

@@ -33,7 +33,7 @@ constexpr int kCandyChain = 71;
 constexpr Vec2 kShopkeeperFrom{1200, 220}, kShopkeeperAt{950, 220};
 constexpr float kShopkeeperScale = 0.75f;
 constexpr float kWalkIn = 3.0f;
-constexpr Vec2 kShadow{20, 54};
+constexpr Vec2 kShadow{3, 54};
 constexpr float kShadowScale = 0.85f;
 constexpr std::uint8_t kShadowOpacity = 200;
 constexpr float kIdleFrom = 3.1f;

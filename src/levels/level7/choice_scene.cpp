@@ -37,7 +37,7 @@ constexpr Vec2 kShopkeeperStart{-182, 60};
 constexpr Vec2 kShopkeeperStop{600, 60};
 constexpr float kShopkeeperScale = 0.75f;
 constexpr float kWalk = 3.0f;
-constexpr Vec2 kShadow{10, 50};
+constexpr Vec2 kShadow{-7, 50};
 
 constexpr Vec2 kCandyHint{296, 500}, kCakeHint{922, 500};
 constexpr float kHandDelay = 0.5f;

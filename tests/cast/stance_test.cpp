@@ -1,0 +1,154 @@
+// The baked characters measured as the scenes show them: how tall they stand, how far they reach behind their origin
+// (a scene walks them off the screen by that much), and where their heads and paws are while they stand at a counter
+// or a trolley. Each animation is caught at many moments, since a pose between keys can reach further than the keys.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_data.h"
+
+namespace {
+
+using engine::Affine;
+using engine::Rect;
+using engine::Skeleton;
+using engine::SkeletonData;
+
+std::shared_ptr<const SkeletonData> baked(const std::string& name) {
+    const std::string folder = GROCERY_RESOURCES;
+    return SkeletonData::load(folder + "/" + name + ".json", folder + "/" + name + ".atlas");
+}
+
+// What one slot covers in skeleton space now; empty when it draws nothing.
+Rect partBox(const Skeleton& skeleton, const std::string& slot) {
+    const int index = skeleton.findSlot(slot);
+    if (index < 0) return {};
+    const auto& attachments = skeleton.data().slots[static_cast<std::size_t>(index)].attachments;
+    for (const engine::DrawnPart& part : skeleton.drawnParts()) {
+        for (const auto& attachment : attachments) {
+            if (part.attachment == &attachment) return part.toSkeleton.bounds(attachment.rect);
+        }
+    }
+    return {};
+}
+
+// The lowest point of a round part: the ellipse that fills its picture, as turned now.
+float roundBottom(const Skeleton& skeleton, const std::string& slot) {
+    const int index = skeleton.findSlot(slot);
+    if (index < 0) return std::numeric_limits<float>::infinity();
+    const auto& attachments = skeleton.data().slots[static_cast<std::size_t>(index)].attachments;
+    for (const engine::DrawnPart& part : skeleton.drawnParts()) {
+        for (const auto& attachment : attachments) {
+            if (part.attachment != &attachment) continue;
+            const Rect& rect = attachment.rect;
+            const engine::Vec2 centre = part.toSkeleton(rect.centre());
+            const float across = part.toSkeleton.xAxis.y * rect.width / 2,
+                        up = part.toSkeleton.yAxis.y * rect.height / 2;
+            return centre.y - std::sqrt(across * across + up * up);
+        }
+    }
+    return std::numeric_limits<float>::infinity();
+}
+
+struct Reach {
+    float left = std::numeric_limits<float>::infinity();
+    float right = -std::numeric_limits<float>::infinity();
+    float top = -std::numeric_limits<float>::infinity();
+    float lowestTop = std::numeric_limits<float>::infinity();
+    float headBottom = std::numeric_limits<float>::infinity();  // The lowest the head's picture comes.
+    float pawLow = std::numeric_limits<float>::infinity();      // Both paws' centres, lowest and highest.
+    float pawHigh = -std::numeric_limits<float>::infinity();
+};
+
+// Plays each animation through once and keeps the extremes of every moment.
+Reach measure(const std::string& name, const std::vector<std::string>& animations) {
+    const auto data = baked(name);
+    Reach reach;
+    for (const std::string& animation : animations) {
+        Skeleton skeleton(data);
+        EXPECT_TRUE(skeleton.hasAnimation(animation)) << name << " " << animation;
+        skeleton.setAnimation(1, animation, false);
+        const float length = skeleton.duration(animation);
+        constexpr int kMoments = 40;
+        for (int i = 0; i <= kMoments; ++i) {
+            skeleton.update(i == 0 ? 0.2f : length / kMoments);  // The first step lets the 0.1 s blend end.
+            const Rect all = skeleton.bounds(Affine{});
+            for (const engine::DrawnPart& part : skeleton.drawnParts()) {
+                // Pictures are round-ended cut-outs: the ellipse filling each one is nearer its ink, once turned,
+                // than the corners of its box.
+                const Rect& rect = part.attachment->rect;
+                const engine::Vec2 centre = part.toSkeleton(rect.centre());
+                const float across = part.toSkeleton.xAxis.x * rect.width / 2;
+                const float up = part.toSkeleton.yAxis.x * rect.height / 2;
+                const float half = std::sqrt(across * across + up * up);
+                reach.left = std::min(reach.left, centre.x - half);
+                reach.right = std::max(reach.right, centre.x + half);
+            }
+            reach.top = std::max(reach.top, all.top());
+            reach.lowestTop = std::min(reach.lowestTop, all.top());
+            reach.headBottom = std::min(reach.headBottom, roundBottom(skeleton, "head"));
+            for (const char* paw : {"paw_near", "paw_far"}) {
+                const Rect box = partBox(skeleton, paw);
+                if (box.empty()) continue;
+                reach.pawLow = std::min(reach.pawLow, box.centre().y);
+                reach.pawHigh = std::max(reach.pawHigh, box.centre().y);
+            }
+        }
+    }
+    return reach;
+}
+
+const std::vector<std::string> kMothers = {"Mom_1", "Mom_2", "Mom_3", "Mom_4"};
+
+TEST(Stance, WhatTheScenesAskOfEachCharacterFits) {
+    struct Ask {
+        std::vector<std::string> who;
+        std::vector<std::string> animations;
+        float tallLeast, tallMost;  // Skeleton units, at every moment of those animations.
+        float behindMost;           // Units left of the origin it may reach (a mirrored one: right).
+        bool mirrored;
+        const char* scene;
+    };
+    // Only the walks count for how far behind it reaches: that is how the scenes take a character off the screen.
+    const std::vector<std::string> walks = {"Walk_step_1", "Walk_step_2", "Walk_step_3"};
+    const std::vector<Ask> asks = {
+        {kMothers, walks, 610, 660, 108, false, "the aisle and the food counter walk her off to the left"},
+        {{"Shopkeeper"}, walks, 635, 690, 126, true, "the shelf puzzle walks him off mirrored"},
+    };
+    for (const Ask& ask : asks) {
+        for (const std::string& who : ask.who) {
+            const Reach reach = measure(who, ask.animations);
+            const float behind = ask.mirrored ? reach.right : -reach.left;
+            EXPECT_LE(behind, ask.behindMost) << who << ": " << ask.scene;
+            EXPECT_GE(reach.lowestTop, ask.tallLeast) << who << " stands too short";
+            EXPECT_LE(reach.top, ask.tallMost) << who << " stands too tall";
+        }
+    }
+}
+
+TEST(Stance, MothersShowTheirPawsOverTheGiftBox) {
+    // Gift wrapping stands her at (570,100) at 0.9 behind a box whose top is at y 432; while she waits her paws rest
+    // near y 476, and her head never sinks behind the box, not even when she laughs or is sad.
+    constexpr float kScale = 0.9f, kFeet = 100, kBoxTop = 432, kPaws = 476;
+    const std::vector<std::string> waiting = {"Idle", "Idle_EB", "Right", "Left", "Up", "Down"};
+    const std::vector<std::string> reacting = {"Laughing", "Happy", "Sad"};
+    for (const std::string& who : kMothers) {
+        for (const std::string& animation : waiting) {
+            const Reach reach = measure(who, {animation});
+            EXPECT_GT(kFeet + kScale * reach.pawLow, kBoxTop) << who << "'s paws drop behind the box in " << animation;
+            EXPECT_LT(std::fabs(kFeet + kScale * (reach.pawLow + reach.pawHigh) / 2 - kPaws), 30)
+                << who << " " << animation;
+        }
+        std::vector<std::string> all = waiting;
+        all.insert(all.end(), reacting.begin(), reacting.end());
+        EXPECT_GT(kFeet + kScale * measure(who, all).headBottom, kBoxTop) << who << "'s head sinks into the box";
+    }
+}
+
+}  // namespace
