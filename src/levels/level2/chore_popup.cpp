@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/actions/actions.h"
-#include "engine/core/log.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
+#include "toolkit/scene_helpers.h"
 #include "toolkit/timed_actions.h"
 
 namespace {
@@ -38,9 +38,7 @@ std::unique_ptr<Phase2_popup> Phase2_popup::create() {
     };
     listener.onEnded = [self](const engine::Touch& touch) {
         self->last_touch_ = self->toLocal(touch.location);
-        char line[48];
-        std::snprintf(line, sizeof line, "Vec2(POSX*%2.0f,POSY*%2.0f)", self->last_touch_.x, self->last_touch_.y);
-        engine::log(line);
+        LogTouch(self->last_touch_, kPaddedTouchLog);
     };
     engine::Director::current().events().addTouch(*popup, std::move(listener));
     return popup;
