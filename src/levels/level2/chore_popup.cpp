@@ -2,7 +2,6 @@
 
 #include "levels/level2/chore_popup.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/actions/actions.h"
@@ -54,9 +53,7 @@ engine::Sprite* Phase2_popup::add(const char* file, Vec2 at, Vec2 anchor, float 
 
 void Phase2_popup::Popup_Animation(int n) {
     removeAllChildren();
-    char file[32];
-    std::snprintf(file, sizeof file, "ph2_popup%d_bg.png", n);
-    thought_bubble_ = Layer::add(engine::Sprite::create(file));
+    thought_bubble_ = Layer::add(engine::Sprite::create(numbered("ph2_popup%d_bg.png", n)));
     thought_bubble_->setPosition(kFromHead);
     thought_bubble_->setScale(0);
     thought_bubble_->setTag(n);

@@ -1,7 +1,6 @@
 // The candy bags' customer cycle: who comes and what each wants, a bag row for each delivered kind, the thanks and the
 // walk off with the full bag, the next arrival, the idle loops of customer and baby, and the end at the till.
 
-#include <cstdio>
 #include <string>
 
 #include "engine/actions/actions.h"
@@ -104,9 +103,7 @@ constexpr std::array<const char*, 8> kCustomerMoves{"Idle_EB", "Right", "Left", 
                                                     nullptr,   "Left",  "Idle_EB", "Right"};
 
 std::string rowPicture(int kind, int candy) {
-    char name[64];
-    std::snprintf(name, sizeof name, "candyview2_pocket_candy%d0%d.png", kind, candy);
-    return name;
+    return numbered("candyview2_pocket_candy%d0%d.png", kind, candy);
 }
 
 /// One idle turn: a move, then "Idle"; the next turn is an action on the skeleton itself, under the loop's tag, so

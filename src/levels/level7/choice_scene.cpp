@@ -1,6 +1,5 @@
 #include "levels/level7/choice_scene.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/actions/actions.h"
@@ -79,11 +78,7 @@ void phase7_selectionView::addStands() {
         hitArea->setVisible(false);
     };
     auto goods = [](engine::Node* layer, const char* format, const Vec2* places, int count) {
-        for (int i = 1; i <= count; ++i) {
-            char file[64];
-            std::snprintf(file, sizeof file, format, i);
-            createSprite(layer, file, kGoodsStart)->setPosition(places[i]);
-        }
+        for (int i = 1; i <= count; ++i) createSprite(layer, numbered(format, i), kGoodsStart)->setPosition(places[i]);
     };
     stand(cakeLayer_, "Phase7selectionView_cake-stand.png", kCakeStand, cakeStand_, cakeHitArea_);
     goods(cakeLayer_, "Phase7selectionView_cake0%d.png", kCakes, 7);
