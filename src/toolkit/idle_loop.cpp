@@ -17,7 +17,10 @@ float startIdleMove(engine::SkeletonNode& character, std::span<const IdleMove> m
     character.setToSetupPose();
     character.stopAllActions();
     character.clearTracks();
-    const IdleMove& move = moves[engine::arc4random() % moves.size()];
+    return playIdleMove(character, moves[engine::arc4random() % moves.size()]);
+}
+
+float playIdleMove(engine::SkeletonNode& character, const IdleMove& move) {
     if (move.sound) engine::Audio::current().playEffect(move.sound);
     character.setAnimation(kCharacterTrack, move.animation, false);
     character.addAnimation(kCharacterTrack, kIdle, false);

@@ -14,6 +14,10 @@ struct IdleMove {
     const char* sound = nullptr;
 };
 
+/// One move of a turn, with nothing stopped first: sets it on track 1, plays its sound and queues "Idle". Gives the
+/// seconds that both take.
+float playIdleMove(engine::SkeletonNode& character, const IdleMove& move);
+
 /// One turn: stops the character, sets one of `moves` at random on track 1 and queues "Idle". Gives the seconds
 /// that both take, which the caller waits before the next turn.
 float startIdleMove(engine::SkeletonNode& character, std::span<const IdleMove> moves);

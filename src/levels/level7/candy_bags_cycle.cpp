@@ -11,6 +11,7 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "levels/level7/candy_bags_scene.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/idle_loop.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
 #include "toolkit/screen.h"
@@ -86,10 +87,6 @@ constexpr const char* kPraise[] = {
     "THAT'S NICE .mp3", "TOO GOOD .mp3", "4. CAKE VIEW/WOW .mp3", "VERY YUMMY .mp3"};
 constexpr int kPraiseDraws = 13;  // The last draw stays silent.
 
-struct IdleMove {
-    const char* animation;
-    const char* voice;
-};
 constexpr std::array<IdleMove, 8> kBabyMoves{{{"Idle_EB", nullptr},
                                               {"Move_Right", "Cat baby front_Move_Right.mp3"},
                                               {"Laugh", "Cat baby front_Laugh.mp3"},
@@ -109,10 +106,7 @@ std::string rowPicture(int kind, int candy) {
 /// One idle turn: a move, then "Idle"; the next turn is an action on the skeleton itself, under the loop's tag, so
 /// that stopping the loop leaves every other action of the character running.
 void idleTurn(engine::SkeletonNode& who, const IdleMove& move, std::function<void()> next) {
-    who.setAnimation(1, move.animation, false);
-    const float delay = GetAnimationDuration(&who, move.animation) + GetAnimationDuration(&who, "Idle");
-    if (move.voice) engine::Audio::current().playEffect(move.voice);
-    who.addAnimation(1, "Idle", false);
+    const float delay = playIdleMove(who, move);
     who.run(engine::sequence(engine::wait(delay), engine::call(std::move(next))))
         ->setTag(phase7_candyView2::kIdleLoopTag);
 }
