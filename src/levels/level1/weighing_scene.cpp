@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/actions/actions.h"
-#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/scene/director.h"
 #include "engine/scene/label.h"
@@ -168,7 +167,5 @@ void Shoping_view::addCustomer() {
 }
 
 void Shoping_view::onBackKey() {
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    GameScene::onBackKey();
+    backToLevels();
 }

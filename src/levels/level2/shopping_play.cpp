@@ -255,7 +255,5 @@ void Phase2_View2_shoppingView::resetHintPopUpTag() {
 }
 
 void Phase2_View2_shoppingView::onBackKey() {
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    GameScene::onBackKey();
+    backToLevels();
 }

@@ -226,7 +226,5 @@ void phase7_candyView1::replaceScene() {
 }
 
 void phase7_candyView1::onBackKey() {
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    GameScene::onBackKey();
+    backToLevels();
 }

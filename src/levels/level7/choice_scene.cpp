@@ -156,7 +156,5 @@ void phase7_selectionView::replacescene() {
 }
 
 void phase7_selectionView::onBackKey() {
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    GameScene::onBackKey();
+    backToLevels();
 }
