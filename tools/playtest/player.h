@@ -53,7 +53,6 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to, float seconds);
     void dragAlong(std::span<const engine::Vec2> path, float seconds);
     void back();
-    void visitBackground(float seconds);
 
     // What there is to see.
     engine::Director& director() { return director_; }
