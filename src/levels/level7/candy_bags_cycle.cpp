@@ -115,7 +115,6 @@ void idleTurn(engine::SkeletonNode& who, const IdleMove& move, std::function<voi
 
 void phase7_candyView2::characterGenerate() {
     customerNumbers_ = candy_shop::drawCustomers(engine::arc4random);
-    customerCount_ = candy_shop::kServed;
     customerSkeleton(currentCustomer())->setVisible(true);
     baby(currentCustomer())->setVisible(true);
 }
