@@ -69,8 +69,7 @@ void Phase_1::Character_Woking() {
         customer->clearTracks();
         const Walk& walk = kCustomerWalks[Phase_1_Char];
         customer->run(engine::moveTo(walk.seconds, walk.to));
-        for (const char* step : {"Walk_step_1_withboy", "Walk_step_2_withboy", "Walk_step_3_withboy"})
-            customer->addAnimation(1, step, false);
+        queueWalk(*customer, 1, "_withboy");
         scheduleOnce(&Phase_1::Main_idealAnimation, kCustomerIdlesAfter);
         return;
     }

@@ -36,10 +36,8 @@ constexpr const char* kPraise[] = {"GOOD JOB .mp3",  "THAT'S RIGHT .mp3", "THAT'
 
 void Phase2_View2_shoppingView::char_walkAnimation() {
     mom_->clearTracks();
-    mom_->setAnimation(1, "Walk_step_1_withboy", false);
-    for (const char* next : {"Walk_step_2_withboy", "Walk_step_3_withboy", "Baby_Love"}) {
-        mom_->addAnimation(1, next, false);
-    }
+    setWalk(*mom_, 1, "_withboy");
+    mom_->addAnimation(1, "Baby_Love", false);
 }
 
 void Phase2_View2_shoppingView::char_idealAnimation() {

@@ -221,8 +221,7 @@ void phase7_candyView2::characterGo() {
     who->run(engine::moveBy(kLeave, {kLeaveBy, 0}));
     unschedule(&phase7_candyView2::idealAnimation);
     who->clearTracks();
-    for (const char* step : {"Walk_step_1", "Walk_step_2", "Walk_step_2", "Walk_step_3"})
-        who->addAnimation(1, step, false);
+    queueWalk(*who, 2);
     for (engine::Sprite* cart : {cartBack_, cartFront_})
         cart->run(engine::sequence(engine::wait(kCartLeaveAfter), engine::moveTo(kLeave, kCartGone)));
     run(engine::sequence(engine::wait(kOutSoundAfter), FxSoundAction::create("OBJECT OUT.mp3", kOutSound, 0)));
@@ -284,8 +283,7 @@ void phase7_candyView2::nextCharacterArrive() {
     unschedule(&phase7_candyView2::babyidealAnimation);
     who->clearTracks();
     little->clearTracks();
-    for (const char* step : {"Walk_step_1", "Walk_step_2", "Walk_step_2", "Walk_step_3"})
-        who->addAnimation(1, step, false);
+    queueWalk(*who, 2);
     for (int cheer = 0; cheer < 3; ++cheer) little->addAnimation(1, "Happy", false);
     scheduleOnce(&phase7_candyView2::EntrySound, kEntrySoundAfter);
     scheduleOnce(&phase7_candyView2::trollySOund, kTrolleyFrom);

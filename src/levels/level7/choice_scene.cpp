@@ -11,6 +11,7 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "globals/navigation.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/idle_loop.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
 #include "toolkit/screen.h"
@@ -88,11 +89,10 @@ void phase7_selectionView::addStands() {
 
 void phase7_selectionView::addShopkeeper() {
     auto shopkeeper = engine::SkeletonNode::create("Shopkeeper.json", "Shopkeeper.atlas");
-    shopkeeper->addAnimation(1, "Walk_step_1", false);
     shopkeeper_ = add(std::move(shopkeeper), kShopkeeperZ);
     shopkeeper_->setScale(kShopkeeperScale);
     shopkeeper_->setPosition(kShopkeeperStart);
-    for (const char* step : {"Walk_step_2", "Walk_step_2", "Walk_step_3"}) shopkeeper_->addAnimation(1, step, false);
+    queueWalk(*shopkeeper_, 2);
     createSprite(shopkeeper_, "Phase2_charShadow.png", kShadow, -1);
     shopkeeper_->run(engine::moveTo(kWalk, kShopkeeperStop));
 }
