@@ -11,6 +11,7 @@
 #include "globals/navigation.h"
 #include "globals/sound_switches.h"
 #include "menus/menu_motions.h"
+#include "toolkit/scene_helpers.h"
 #include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
 #include "toolkit/timed_actions.h"
@@ -98,9 +99,8 @@ void MainScreen::addStreet() {
     sky_ = add(engine::Sprite::create("MainScreen_Sky.png"), kSkyZ);
     sky_->setAnchor({0, 0});
     sky_->setPosition(streetCorner);
-    add(engine::Sprite::create("MainScreen_Home_1.png"))->setPosition(kHomePoint);
-    playButton_ = add(engine::Sprite::create("MainScreen_play.png"), kButtonZ);
-    playButton_->setPosition(kPlayPoint);
+    createSprite(this, "MainScreen_Home_1.png", kHomePoint);
+    playButton_ = createSprite(this, "MainScreen_play.png", kPlayPoint, kButtonZ);
     playButton_->setScale(0);
     engine::Sprite* chair = add(engine::Sprite::create("MainScreen_Chair.png"));
     chair->setPosition(kChairStart);

@@ -44,8 +44,7 @@ std::unique_ptr<Phase2_popup> Phase2_popup::create() {
 }
 
 engine::Sprite* Phase2_popup::add(const char* file, Vec2 at, Vec2 anchor, float scale) {
-    engine::Sprite* picture = thought_bubble_->add(engine::Sprite::create(file));
-    picture->setPosition(at);
+    engine::Sprite* picture = createSprite(thought_bubble_, file, at);
     picture->setAnchor(anchor);
     picture->setScale(scale);
     return picture;
