@@ -14,6 +14,7 @@
 #include "levels/level3/food_counter_scene.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/idle_loop.h"
+#include "toolkit/scene_helpers.h"
 #include "toolkit/timed_actions.h"
 
 namespace {
@@ -92,10 +93,10 @@ void phase3_foodview::Thinking_cloud_action() {
         char line[32];
         std::snprintf(line, sizeof line, "rand=%d", item);
         engine::log(line);
-        auto picture = engine::Sprite::create("ph3_popup_item" + std::to_string(item) + ".png");
+        engine::Sprite* picture = createSprite(cloud, "ph3_popup_item" + std::to_string(item) + ".png",
+                                               food_counter::cloudPlace(order_.size, k), 0);
         picture->setTag(item);
-        picture->setPosition(food_counter::cloudPlace(order_.size, k));
-        cloud_item[static_cast<std::size_t>(k)] = cloud->add(std::move(picture), 0);
+        cloud_item[static_cast<std::size_t>(k)] = picture;
     }
 }
 
