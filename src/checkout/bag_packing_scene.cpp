@@ -233,7 +233,5 @@ void BagPackingView::viewCompletePar() {
 }
 
 void BagPackingView::onBackKey() {
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    GameScene::onBackKey();
+    backToLevels();
 }

@@ -140,7 +140,5 @@ void MoneyCollection::replaceScene() {
 }
 
 void MoneyCollection::onBackKey() {
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    GameScene::onBackKey();
+    backToLevels();
 }

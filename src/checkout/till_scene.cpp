@@ -186,7 +186,5 @@ void Laser_Print_view::Replase_view() {
 }
 
 void Laser_Print_view::onBackKey() {
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    GameScene::onBackKey();
+    backToLevels();
 }

@@ -7,7 +7,6 @@
 #include "app/language.h"
 #include "app/stored_settings.h"
 #include "engine/actions/actions.h"
-#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/scene/director.h"
 #include "engine/scene/menu.h"
@@ -17,6 +16,7 @@
 #include "globals/layout.h"
 #include "globals/menus.h"
 #include "globals/navigation.h"
+#include "toolkit/scene_helpers.h"
 #include "toolkit/screen.h"
 
 namespace {
@@ -29,7 +29,6 @@ constexpr float kWideBoxScaleY = 0.85f;
 constexpr float kBoxTurn = 90;
 constexpr float kCardScale = 0.6f;
 constexpr float kShowsAfter = 0.3f;
-constexpr const char* kButtonSound = "Other button.mp3";
 
 constexpr engine::Vec2 kCardPoints[] = {{269, 594}, {440, 594}, {605, 594}, {765, 594}, {269, 393}, {440, 393},
                                         {605, 393}, {765, 393}, {269, 201}, {440, 201}, {605, 201}};
@@ -131,14 +130,14 @@ void LanguageSelection::Button_TouchMethod(engine::MenuItem& item) {
 void LanguageSelection::close() {
     demoClass::OXTPromotion_ShowMoreButton();
     isMultiLanguagePopupOpen = false;
-    engine::Audio::current().playEffect(kButtonSound);
+    TapSound();
     if (isMainScreen) demoClass::OXTPromotion_ShowHomeScreenPopup(true);
     removeFromParent();
 }
 
 void LanguageSelection::pickLanguage(int card) {
     isMultiLanguagePopupOpen = false;
-    engine::Audio::current().playEffect(kButtonSound);
+    TapSound();
     LanguageID = kPopupLanguages[static_cast<std::size_t>(card)];
     engine::SettingsStore& settings = storedSettings();
     settings.setBool("IsLocalAppLanguage", true);

@@ -158,14 +158,12 @@ void LevelScreen::addDriver() {
     driver_ = add(engine::SkeletonNode::create("Driver.json", "Driver.atlas"));
     driver_->setScale(kDriverScale);
     driver_->setPosition(kDriverPoint);
-    auto front = engine::Sprite::create("phase6_front-part.png");
-    front->setPosition({driver_->contentSize().width / 2, driver_->contentSize().height + kFrontPartAboveDriver});
-    engine::Sprite* frontPart = driver_->add(std::move(front), kBehindParent);
+    engine::Sprite* frontPart = createSprite(
+        driver_, "phase6_front-part.png",
+        {driver_->contentSize().width / 2, driver_->contentSize().height + kFrontPartAboveDriver}, kBehindParent);
     driver_->setAnimation(1, "Idle", false);
     driverAnimations_ = {"Happy_EB", "Happy", "Idle_EB", "Idle"};
-    auto shadow = engine::Sprite::create("phase6_front-part-sadow.png");
-    shadow->setPosition(kFrontShadowPoint);
-    frontPart->add(std::move(shadow), kBehindParent);
+    createSprite(frontPart, "phase6_front-part-sadow.png", kFrontShadowPoint, kBehindParent);
 }
 
 void LevelScreen::RandomAnimation() {

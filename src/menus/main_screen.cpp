@@ -11,6 +11,7 @@
 #include "globals/navigation.h"
 #include "globals/sound_switches.h"
 #include "menus/menu_motions.h"
+#include "toolkit/scene_helpers.h"
 #include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
 #include "toolkit/timed_actions.h"
@@ -98,23 +99,20 @@ void MainScreen::addStreet() {
     sky_ = add(engine::Sprite::create("MainScreen_Sky.png"), kSkyZ);
     sky_->setAnchor({0, 0});
     sky_->setPosition(streetCorner);
-    add(engine::Sprite::create("MainScreen_Home_1.png"))->setPosition(kHomePoint);
-    playButton_ = add(engine::Sprite::create("MainScreen_play.png"), kButtonZ);
-    playButton_->setPosition(kPlayPoint);
+    createSprite(this, "MainScreen_Home_1.png", kHomePoint);
+    playButton_ = createSprite(this, "MainScreen_play.png", kPlayPoint, kButtonZ);
     playButton_->setScale(0);
-    engine::Sprite* chair = add(engine::Sprite::create("MainScreen_Chair.png"));
-    chair->setPosition(kChairStart);
+    engine::Sprite* chair = createSprite(this, "MainScreen_Chair.png", kChairStart);
     chair->run(engine::sequence(engine::wait(kChairDropsAt), engine::moveTo(kChairDropSeconds, kChairSeat)));
-    add(engine::Sprite::create("MainScreen_tree.png"))->setPosition(kTreePoint);
-    languageButton_ = add(engine::Sprite::create("Level_Multi.png"), kButtonZ);
-    languageButton_->setPosition({kLanguageButtonX - static_cast<float>(I5_Width), kLanguageButtonY});
+    createSprite(this, "MainScreen_tree.png", kTreePoint);
+    languageButton_ = createSprite(this, "Level_Multi.png",
+                                   {kLanguageButtonX - static_cast<float>(I5_Width), kLanguageButtonY}, kButtonZ);
     buttonPulse(*languageButton_);
 }
 
 void MainScreen::addTitleLayer() {
     titleLayer_ = add(std::make_unique<engine::Layer>(), kTitleLayerZ);
-    titleBackground_ = titleLayer_->add(engine::Sprite::create("Title_Bg.png"), kTitleLayerZ);
-    titleBackground_->setPosition(kTitleBackgroundWaiting);
+    titleBackground_ = createSprite(titleLayer_, "Title_Bg.png", kTitleBackgroundWaiting, kTitleLayerZ);
 }
 
 void MainScreen::ShowMore() {
@@ -151,7 +149,6 @@ void MainScreen::CloudAnimation() {
     constexpr float kCloudSeconds = 20.0f;
     constexpr int kCloudZ = -1;
     const float y = kLowestCloud + static_cast<float>(engine::arc4random() % kCloudHeights);
-    engine::Sprite* cloud = add(engine::Sprite::create("MainScreen_cloud.png"), kCloudZ);
-    cloud->setPosition({kCloudStartX, y});
+    engine::Sprite* cloud = createSprite(this, "MainScreen_cloud.png", {kCloudStartX, y}, kCloudZ);
     cloud->run(engine::sequence(engine::moveTo(kCloudSeconds, {kCloudEndX, y}), engine::removeSelf()));
 }

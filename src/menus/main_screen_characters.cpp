@@ -8,6 +8,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "menus/main_screen.h"
+#include "toolkit/scene_helpers.h"
 
 namespace {
 
@@ -89,8 +90,7 @@ constexpr Prop kCartBack{"Phase1_Baby_Cahrt_back-part.png", {281, 195}, 1, 0.8f,
 constexpr Prop kCartFront{"Phase1_Baby_Cahrt_front-part.png", {281, 195}, 3, 0.8f, 0.8f};
 
 engine::Sprite* addProp(engine::Node& parent, const Prop& prop) {
-    engine::Sprite* sprite = parent.add(engine::Sprite::create(prop.picture), prop.z);
-    sprite->setPosition(prop.position);
+    engine::Sprite* sprite = createSprite(&parent, prop.picture, prop.position, prop.z);
     sprite->setScale(prop.scaleX, prop.scaleY);
     return sprite;
 }
@@ -116,8 +116,7 @@ void MainScreen::addCharacters() {
     };
     for (const int number : {1, 2, 3, 4}) addCharacter(number);
     for (std::size_t i = 0; i < std::size(kTyrePoints); ++i) {
-        engine::Sprite* tyre = add(engine::Sprite::create("Phase6_trollytyre.png"), kTyreZ);
-        tyre->setPosition(kTyrePoints[i]);
+        engine::Sprite* tyre = createSprite(this, "Phase6_trollytyre.png", kTyrePoints[i], kTyreZ);
         tyre->setScale(-kTyreScale, kTyreScale);
         // The near tyres stand in front of the cart.
         if (i >= 2) tyre->setLocalZOrder(kFrontTyreZ);

@@ -7,6 +7,7 @@
 #include "engine/scene/sprite.h"
 #include "globals/language.h"
 #include "menus/main_screen.h"
+#include "toolkit/scene_helpers.h"
 
 namespace {
 
@@ -77,9 +78,8 @@ void MainScreen::buildTitle() {
 
 void MainScreen::buildSinglePictureTitle() {
     engine::Sprite* picture =
-        titleLayer_->add(engine::Sprite::create("Title_" + std::to_string(LanguageID) + ".png"), kTitleZ);
+        createSprite(titleLayer_, "Title_" + std::to_string(LanguageID) + ".png", kPicturePoint, kTitleZ);
     titlePieces_[0] = picture;
-    picture->setPosition(kPicturePoint);
     picture->setScaleY(0);
     titleBackground_->setScaleY(kBackgroundStartScaleY);
     titleBackground_->run(dropAndSpring(kPictureDropSeconds));
@@ -88,13 +88,11 @@ void MainScreen::buildSinglePictureTitle() {
 }
 
 void MainScreen::buildCompositeTitle() {
-    titleBack_ = titleLayer_->add(engine::Sprite::create("MainScreen_Title_Back.png"), kTitleZ);
-    titleBack_->setPosition(kCompositeStart);
+    titleBack_ = createSprite(titleLayer_, "MainScreen_Title_Back.png", kCompositeStart, kTitleZ);
     titleBack_->setScaleY(0);
     for (std::size_t i = 0; i < titlePieces_.size(); ++i) {
         engine::Sprite* piece =
-            titleLayer_->add(engine::Sprite::create("MainScreen_Title_" + std::to_string(i + 1) + ".png"), kTitleZ);
-        piece->setPosition(kCompositeStart);
+            createSprite(titleLayer_, "MainScreen_Title_" + std::to_string(i + 1) + ".png", kCompositeStart, kTitleZ);
         piece->setScaleY(0);
         piece->setPosition(kPieces[i].position);
         piece->setLocalZOrder(kPieces[i].z);

@@ -72,6 +72,13 @@ void GameScene::onBackKey() {
     goTo(Screen::levels);
 }
 
+void GameScene::backToLevels() {
+    if (sceneChangeUnderway()) return;
+    unscheduleAll();
+    engine::Audio::current().stopAllEffects();
+    goTo(Screen::levels);
+}
+
 std::uint32_t GameScene::playVoiceLocked(std::span<const char* const> voices, float lockSeconds) {
     if (voiceLocked_ || voices.empty()) return 0;
     voiceLocked_ = true;

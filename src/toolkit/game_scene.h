@@ -76,6 +76,9 @@ protected:
     virtual void onTouchEnded(const engine::Touch&) {}
     /// Every game scene goes back to the level screen.
     virtual void onBackKey();
+    /// The back key of a scene with timers and sounds of its own: stops them all and goes to the level screen. While
+    /// a change of scene is underway it does nothing, so nothing is cleaned up in vain.
+    void backToLevels();
 
     /// One of `voices`, unless a voice is still locked; the lock then holds for `lockSeconds`. 0 when locked.
     std::uint32_t playVoiceLocked(std::span<const char* const> voices, float lockSeconds);

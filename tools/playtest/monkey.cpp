@@ -53,7 +53,6 @@ void Monkey::lift(engine::Application& game, Finger& finger) {
 }
 
 void Monkey::begin(engine::Application& game) {
-    ++gestures_;
     const std::array<int, 7> weights{kWeights.tap,  kWeights.drag, kWeights.longPress, kWeights.secondFinger,
                                      kWeights.rest, kWeights.back, kWeights.background};
     const int sum = std::accumulate(weights.begin(), weights.end(), 0);

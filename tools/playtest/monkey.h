@@ -22,8 +22,6 @@ public:
     /// Lifts any finger that is down and returns from the background, so that a route can take over.
     void finish(engine::Application& game);
 
-    int gestures() const { return gestures_; }
-
 private:
     enum class Gesture { none, tap, drag, longPress, secondFinger, rest, background };
     struct Finger {
@@ -41,7 +39,6 @@ private:
     Finger second_{2};
     bool inBackground_ = false;
     int nextFinger_ = 1;
-    int gestures_ = 0;
 
     void begin(engine::Application& game);
     void end(engine::Application& game);

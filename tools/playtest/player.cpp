@@ -209,13 +209,6 @@ void Player::back() {
     frame();
 }
 
-void Player::visitBackground(float seconds) {
-    game_.enteredBackground();
-    wait(seconds);
-    game_.enteredForeground();
-    frame();
-}
-
 void Player::shot(const std::string& name) {
     if (!drawing_ || options_.shotsFolder.empty()) return;
     char number[16];

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -53,7 +52,6 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to, float seconds);
     void dragAlong(std::span<const engine::Vec2> path, float seconds);
     void back();
-    void visitBackground(float seconds);
 
     // What there is to see.
     engine::Director& director() { return director_; }
@@ -81,7 +79,6 @@ private:
     const Options& options_;
     engine::Graphics* drawing_;
     Timing timing_;
-    std::unique_ptr<Monkey> monkey_;
     std::string step_ = "start";
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     long frames_ = 0;

@@ -60,15 +60,6 @@ constexpr unsigned kBeeXRange = 1301, kBeeYRange = 901;
 constexpr float kBeeXFrom = -100, kBeeYFrom = 100;
 constexpr float kBeeFlies = 7, kWingBeat = 0.01f;
 
-/// One idle turn from the table: a random move, then "Idle"; gives the seconds both take.
-float idleTurn(engine::SkeletonNode& character, std::span<const IdleMove> moves) {
-    const IdleMove& move = moves[engine::arc4random() % moves.size()];
-    character.setAnimation(1, move.animation, false);
-    character.addAnimation(1, "Idle", false);
-    if (move.sound) engine::Audio::current().playEffect(move.sound);
-    return GetAnimationDuration(&character, move.animation) + GetAnimationDuration(&character, "Idle");
-}
-
 }  // namespace
 
 void Phase_1::Character_Woking() {
@@ -78,8 +69,7 @@ void Phase_1::Character_Woking() {
         customer->clearTracks();
         const Walk& walk = kCustomerWalks[Phase_1_Char];
         customer->run(engine::moveTo(walk.seconds, walk.to));
-        for (const char* step : {"Walk_step_1_withboy", "Walk_step_2_withboy", "Walk_step_3_withboy"})
-            customer->addAnimation(1, step, false);
+        queueWalk(*customer, 1, "_withboy");
         scheduleOnce(&Phase_1::Main_idealAnimation, kCustomerIdlesAfter);
         return;
     }
@@ -104,10 +94,7 @@ void Phase_1::Character_Woking() {
 void Phase_1::Idal_Effect() {
     if (progress == 2 * kSlots + 2) return;
     idleLoopOn = 1;
-    shopkeeper->setToSetupPose();
-    shopkeeper->stopAllActions();
-    shopkeeper->clearTracks();
-    shopkeeperIdleWait = idleTurn(*shopkeeper, kKeeperMoves);
+    shopkeeperIdleWait = startIdleMove(*shopkeeper, kKeeperMoves);
     shopkeeper->run(engine::sequence(engine::wait(shopkeeperIdleWait), engine::call([this] { Idal_Effect(); })));
 }
 
@@ -122,7 +109,7 @@ void Phase_1::Main_idealAnimation() {
 void Phase_1::Baby_Idal_Animation() {
     baby->stopAllActions();
     baby->clearTracks();
-    babyIdleWait = idleTurn(*baby, kBabyMoves);
+    babyIdleWait = playIdleMove(*baby, kBabyMoves[engine::arc4random() % std::size(kBabyMoves)]);
     baby->run(engine::sequence(engine::wait(babyIdleWait), engine::call([this] { Baby_Idal_Animation(); })));
 }
 

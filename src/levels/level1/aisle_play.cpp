@@ -15,6 +15,7 @@
 #include "levels/level1/aisle_scene.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
+#include "toolkit/scene_helpers.h"
 #include "toolkit/setting_panel.h"
 #include "toolkit/timed_actions.h"
 
@@ -150,7 +151,7 @@ void Phase_1::scrollRight() {
     Hint_phase1->HideHint();
     run(FxSoundAction::create("Trolly New.mp3", kTrolleySound, 0));
     scheduleOnce(&Phase_1::Hint_Animation, kHintAfterScroll);
-    engine::Audio::current().playEffect("Other button.mp3");
+    TapSound();
     scrolling = 1;
     rightButton->stopAllActions();
     ++page;
@@ -182,7 +183,7 @@ void Phase_1::scrollLeft() {
     Hint_phase1->HideHint();
     run(FxSoundAction::create("Trolly New.mp3", kTrolleySound, 0));
     scheduleOnce(&Phase_1::Hint_Animation, kHintAfterScroll);
-    engine::Audio::current().playEffect("Other button.mp3");
+    TapSound();
     scrolling = 1;
     --page;
     rightButton->setOpacity(kLive);

@@ -75,7 +75,6 @@ public:
     int stageHeldKind() const { return heldKind; }
     int held() const { return heldItem; }
     int found() const { return foundCount; }
-    int currentPage() const { return page; }
     int slotFood(int slot) const { return slotItem[static_cast<std::size_t>(slot)]; }
     int wishedKind(int slot) const { return wishKind[static_cast<std::size_t>(slot)]; }
     bool isTaken(int food) const { return taken[static_cast<std::size_t>(food)]; }

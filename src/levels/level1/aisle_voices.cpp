@@ -133,7 +133,5 @@ void Phase_1::Hint_Animation() {
 }
 
 void Phase_1::onBackKey() {
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    GameScene::onBackKey();
+    backToLevels();
 }

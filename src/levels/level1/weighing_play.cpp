@@ -1,11 +1,8 @@
 // The weighing counter's touches: press the blinking button, watch the tag fly onto the bag, drag the bag into the
 // cart; after the fifth bag the checkout follows.
 
-#include <cstdio>
-
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
-#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/director.h"
 #include "engine/scene/label.h"
@@ -162,9 +159,7 @@ void Shoping_view::onTouchEnded(const engine::Touch& touch) {
         bagDraggable = 0;
         selected = 0;
     }
-    char line[64];
-    std::snprintf(line, sizeof line, "Vec2(POSX*%2.0f,POSY*%2.0f)", touchPos.x, touchPos.y);
-    engine::log(line);
+    LogTouch(touchPos, kPaddedTouchLog);
 }
 
 void Shoping_view::print_Prize() {

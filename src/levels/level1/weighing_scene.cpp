@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/actions/actions.h"
-#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/scene/director.h"
 #include "engine/scene/label.h"
@@ -15,6 +14,7 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "globals/handover.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/idle_loop.h"
 #include "toolkit/scene_helpers.h"
 
 HintAnimation* hint_Shop = nullptr;
@@ -162,13 +162,10 @@ void Shoping_view::addCustomer() {
     shopper->setScale(walk.scale);
     customer = add(std::move(shopper), kCustomerZ);
     customer->run(engine::moveTo(kWalkSeconds, walk.to));
-    for (const char* step : {"Walk_step_1", "Walk_step_2", "Walk_step_2", "Walk_step_3"})
-        customer->addAnimation(1, step, false);
+    queueWalk(*customer, 2);
     scheduleOnce(&Shoping_view::Idal_Effect, kIdleStarts);
 }
 
 void Shoping_view::onBackKey() {
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    GameScene::onBackKey();
+    backToLevels();
 }

@@ -62,7 +62,6 @@ public:
     engine::Sprite* button(int i) const { return buttonNormal[static_cast<std::size_t>(i)]; }
     engine::Sprite* pressedLook(int i) const { return buttonPressed[static_cast<std::size_t>(i)]; }
     engine::Sprite* foodBagSprite(int k) const { return foodBag[static_cast<std::size_t>(k)]; }
-    engine::Sprite* dropArrow() const { return cartArrow; }
     const engine::Label* display(int i) const { return displayDigit[static_cast<std::size_t>(i)]; }
 
 protected:

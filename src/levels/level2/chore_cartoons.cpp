@@ -8,6 +8,7 @@
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
 #include "levels/level2/chore_popup.h"
+#include "toolkit/scene_helpers.h"
 
 namespace {
 
@@ -16,11 +17,7 @@ using engine::Vec2;
 /// The frames "format" filled with 1..count, each shown `secondsEach`, played `times` times.
 std::unique_ptr<engine::Action> frames(const char* format, int count, float secondsEach, unsigned times) {
     std::vector<std::string> files;
-    for (int i = 1; i <= count; ++i) {
-        char file[48];
-        std::snprintf(file, sizeof file, format, i);
-        files.emplace_back(file);
-    }
+    for (int i = 1; i <= count; ++i) files.push_back(numbered(format, i));
     return engine::repeat(engine::animate(files, secondsEach), times);
 }
 

@@ -2,15 +2,14 @@
 
 #include "levels/level2/chore_popup.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/actions/actions.h"
-#include "engine/core/log.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
+#include "toolkit/scene_helpers.h"
 #include "toolkit/timed_actions.h"
 
 namespace {
@@ -38,17 +37,14 @@ std::unique_ptr<Phase2_popup> Phase2_popup::create() {
     };
     listener.onEnded = [self](const engine::Touch& touch) {
         self->last_touch_ = self->toLocal(touch.location);
-        char line[48];
-        std::snprintf(line, sizeof line, "Vec2(POSX*%2.0f,POSY*%2.0f)", self->last_touch_.x, self->last_touch_.y);
-        engine::log(line);
+        LogTouch(self->last_touch_, kPaddedTouchLog);
     };
     engine::Director::current().events().addTouch(*popup, std::move(listener));
     return popup;
 }
 
 engine::Sprite* Phase2_popup::add(const char* file, Vec2 at, Vec2 anchor, float scale) {
-    engine::Sprite* picture = thought_bubble_->add(engine::Sprite::create(file));
-    picture->setPosition(at);
+    engine::Sprite* picture = createSprite(thought_bubble_, file, at);
     picture->setAnchor(anchor);
     picture->setScale(scale);
     return picture;
@@ -56,9 +52,7 @@ engine::Sprite* Phase2_popup::add(const char* file, Vec2 at, Vec2 anchor, float 
 
 void Phase2_popup::Popup_Animation(int n) {
     removeAllChildren();
-    char file[32];
-    std::snprintf(file, sizeof file, "ph2_popup%d_bg.png", n);
-    thought_bubble_ = Layer::add(engine::Sprite::create(file));
+    thought_bubble_ = Layer::add(engine::Sprite::create(numbered("ph2_popup%d_bg.png", n)));
     thought_bubble_->setPosition(kFromHead);
     thought_bubble_->setScale(0);
     thought_bubble_->setTag(n);

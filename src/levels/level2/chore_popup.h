@@ -16,7 +16,6 @@ class Sprite;
 
 class Phase2_popup : public engine::Layer {
 public:
-    static constexpr int kChores = 7;
     /// The bubble leaves from the mother's head and comes back there.
     static constexpr engine::Vec2 kFromHead{165, 460};
     static constexpr engine::Vec2 kOpenAt{529, 461};

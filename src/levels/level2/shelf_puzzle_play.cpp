@@ -157,7 +157,5 @@ void Phase2_View1_ZigPuzzel::NextView() {
 }
 
 void Phase2_View1_ZigPuzzel::onBackKey() {
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    GameScene::onBackKey();
+    backToLevels();
 }

@@ -8,6 +8,7 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "globals/handover.h"
 #include "globals/navigation.h"
+#include "toolkit/idle_loop.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
 #include "toolkit/timed_actions.h"
@@ -116,9 +117,7 @@ void Phase2_View1_ZigPuzzel::addShopkeeper() {
     skeleton->setScale(kShopkeeperScale);
     skeleton->setPosition(kShopkeeperOff);
     shopkeeper_ = add(std::move(skeleton), kShopkeeperZ);
-    shopkeeper_->setAnimation(1, "Walk_step_1", false);
-    shopkeeper_->addAnimation(1, "Walk_step_2", false);
-    shopkeeper_->addAnimation(1, "Walk_step_3", false);
+    setWalk(*shopkeeper_, 1);
     engine::Sprite* shadow = createSprite(shopkeeper_, "Phase2_charShadow.png", kShadowAt, -1);
     shadow->setScale(kShadowScale);
     shadow->setOpacity(kShadowOpacity);
@@ -137,8 +136,8 @@ void Phase2_View1_ZigPuzzel::char_speakingAnimation() {
 void Phase2_View1_ZigPuzzel::char_idealAnimation() {
     shopkeeper_->clearTracks();
     shopkeeper_->setToSetupPose();
-    shopkeeper_->setAnimation(1, "Walk_step_1", false);
-    for (const char* next : {"Walk_step_2", "Walk_step_3", "Idle_EB", "Happy", "Idle_EB"}) {
+    setWalk(*shopkeeper_, 1);
+    for (const char* next : {"Idle_EB", "Happy", "Idle_EB"}) {
         shopkeeper_->addAnimation(1, next, false);
     }
     shopkeeper_->addAnimation(1, "Idle", true);

@@ -8,18 +8,14 @@
 #include "engine/core/random.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "levels/level2/list_shopping_scene.h"
+#include "toolkit/idle_loop.h"
 #include "toolkit/timed_actions.h"
 
 namespace {
 
 constexpr float kVoiceLock = 1.0f;
 
-struct Move {
-    const char* animation;
-    const char* sound;
-};
-
-constexpr Move kBabyMoves[] = {
+constexpr IdleMove kBabyMoves[] = {
     {"Idle_EB", nullptr},
     {"Move_Left", "Cat baby front_Move_Left.mp3"},
     {"Move_Right", "Cat baby front_Move_Right.mp3"},
@@ -40,35 +36,28 @@ constexpr const char* kPraise[] = {"GOOD JOB .mp3",  "THAT'S RIGHT .mp3", "THAT'
 
 void Phase2_View2_shoppingView::char_walkAnimation() {
     mom_->clearTracks();
-    mom_->setAnimation(1, "Walk_step_1_withboy", false);
-    for (const char* next : {"Walk_step_2_withboy", "Walk_step_3_withboy", "Baby_Love"}) {
-        mom_->addAnimation(1, next, false);
-    }
+    setWalk(*mom_, 1, "_withboy");
+    mom_->addAnimation(1, "Baby_Love", false);
 }
 
 void Phase2_View2_shoppingView::char_idealAnimation() {
     const unsigned r = engine::arc4random() & 7;
-    const char* move = kMomMoves[r];
+    IdleMove move{kMomMoves[r]};
+    std::string voice;
     if (r == kVoicedMove) {
         // The two boys' turn laughs with the boys' voices, the others with the mothers'.
         const bool boyVoice = randChar_ <= 2;
-        move = boyVoice ? "Happy" : "Laughing";
-        const std::string voice = boyVoice ? "boy " + std::to_string(randChar_) + "_Happy.mp3"
-                                           : "Mom " + std::to_string(randChar_ - 2) + "_Laughing.mp3";
-        engine::Audio::current().playEffect(voice);
+        move.animation = boyVoice ? "Happy" : "Laughing";
+        voice = boyVoice ? "boy " + std::to_string(randChar_) + "_Happy.mp3"
+                         : "Mom " + std::to_string(randChar_ - 2) + "_Laughing.mp3";
+        move.sound = voice.c_str();
     }
-    mom_->setAnimation(1, move, false);
-    mom_->addAnimation(1, "Idle", false);
-    momIdleDelay_ = GetAnimationDuration(mom_, move) + GetAnimationDuration(mom_, "Idle");
+    momIdleDelay_ = playIdleMove(*mom_, move);
     mom_->run(engine::sequence(engine::wait(momIdleDelay_), engine::call([this] { char_idealAnimation(); })));
 }
 
 void Phase2_View2_shoppingView::baby_idealAnimation() {
-    const Move& move = kBabyMoves[engine::arc4random() & 7];
-    baby_->setAnimation(1, move.animation, false);
-    if (move.sound) engine::Audio::current().playEffect(move.sound);
-    baby_->addAnimation(1, "Idle", false);
-    babyIdleDelay_ = GetAnimationDuration(baby_, move.animation) + GetAnimationDuration(baby_, "Idle");
+    babyIdleDelay_ = playIdleMove(*baby_, kBabyMoves[engine::arc4random() & 7]);
     baby_->run(engine::sequence(engine::wait(babyIdleDelay_), engine::call([this] { baby_idealAnimation(); })));
 }
 

@@ -1,8 +1,6 @@
 // The list shopping's play: pick a good off the shelf, carry it into the trolley, and the list judges it. A "?"
 // lets a wanted good peek out; a tap on the mother's head shows her chore again.
 
-#include <cstdio>
-
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -15,6 +13,7 @@
 #include "levels/level2/list_shopping_scene.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
+#include "toolkit/scene_helpers.h"
 #include "toolkit/setting_panel.h"
 #include "toolkit/timed_actions.h"
 
@@ -180,9 +179,7 @@ void Phase2_View2_shoppingView::onTouchEnded(const engine::Touch& touch) {
             schedule(&Phase2_View2_shoppingView::showHandIndication, kHintEvery, kHintRepeats, kHintAfterRelease);
         }
     }
-    char line[48];
-    std::snprintf(line, sizeof line, "Vec2(POSX*%2.0f,POSY*%2.0f)", touchPos_.x, touchPos_.y);
-    engine::log(line);
+    LogTouch(touchPos_, kPaddedTouchLog);
 }
 
 void Phase2_View2_shoppingView::sendHeldHome() {
@@ -258,7 +255,5 @@ void Phase2_View2_shoppingView::resetHintPopUpTag() {
 }
 
 void Phase2_View2_shoppingView::onBackKey() {
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    GameScene::onBackKey();
+    backToLevels();
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "levels/level2/list_shopping_scene.h"
+#include "toolkit/idle_loop.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
 #include "toolkit/screen.h"
@@ -161,9 +162,7 @@ void Phase2_View2_shoppingView::charactorGoOut() {
     for (int t = 1; t <= 4; ++t) trolleyTyre_[t]->run(engine::rotateBy(kRollOut, 1500));
     mom_->stopAllActions();
     mom_->clearTracks();
-    mom_->setAnimation(1, "Walk_step_1_withboy", false);
-    for (int i = 0; i < 5; ++i) mom_->addAnimation(1, "Walk_step_2_withboy", false);
-    mom_->addAnimation(1, "Walk_step_3_withboy", false);
+    setWalk(*mom_, 5, "_withboy");
 }
 
 void Phase2_View2_shoppingView::replaceSCene() {

@@ -13,6 +13,8 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "levels/level3/food_counter_scene.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/idle_loop.h"
+#include "toolkit/scene_helpers.h"
 #include "toolkit/timed_actions.h"
 
 namespace {
@@ -91,10 +93,10 @@ void phase3_foodview::Thinking_cloud_action() {
         char line[32];
         std::snprintf(line, sizeof line, "rand=%d", item);
         engine::log(line);
-        auto picture = engine::Sprite::create("ph3_popup_item" + std::to_string(item) + ".png");
+        engine::Sprite* picture = createSprite(cloud, "ph3_popup_item" + std::to_string(item) + ".png",
+                                               food_counter::cloudPlace(order_.size, k), 0);
         picture->setTag(item);
-        picture->setPosition(food_counter::cloudPlace(order_.size, k));
-        cloud_item[static_cast<std::size_t>(k)] = cloud->add(std::move(picture), 0);
+        cloud_item[static_cast<std::size_t>(k)] = picture;
     }
 }
 
@@ -122,12 +124,7 @@ void phase3_foodview::Character_action() {
     customer->setScale(walker.scale);
     customer->setPosition(walker.start);
     customer->run(engine::moveTo(kWalkIn, walker.stop));
-    customer->setAnimation(1, "Walk_step_1", false);
-    for (unsigned i = 0; i < walker.strides; ++i) customer->addAnimation(1, "Walk_step_2", false);
-    customer->addAnimation(1, "Walk_step_3", false);
-    walk_in_time = GetAnimationDuration(customer, "Walk_step_1") +
-                   static_cast<float>(walker.strides) * GetAnimationDuration(customer, "Walk_step_2") +
-                   GetAnimationDuration(customer, "Walk_step_3");
+    walk_in_time = setWalk(*customer, walker.strides);
 
     engine::Actions footsteps;
     footsteps.push_back(engine::wait(kFootstepsWait));

@@ -211,9 +211,5 @@ void phase3_foodview::sendHome(engine::Sprite& food) {
 }
 
 void phase3_foodview::onBackKey() {
-    if (!sceneChangeUnderway()) {
-        unscheduleAll();
-        engine::Audio::current().stopAllEffects();
-    }
-    goTo(Screen::levels);
+    backToLevels();
 }

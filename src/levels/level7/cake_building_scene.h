@@ -47,7 +47,6 @@ public:
     engine::Sprite* creamLayer(int cake) const { return creams_[cake]; }
     engine::Sprite* creamFrontLayer(int cake) const { return creamFronts_[cake]; }
     engine::Sprite* decorationLayer(int cake) const { return decorations_[cake]; }
-    engine::Sprite* letteringLayer(int cake) const { return letterings_[cake]; }
     int currentCake() const { return currentCake_; }
     int cakeShape() const { return cakeShape_; }
     int selectedCategory() const { return selectedCategory_; }

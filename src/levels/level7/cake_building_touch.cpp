@@ -153,7 +153,5 @@ void phase7_cakeview1::deselect(int category) {
 }
 
 void phase7_cakeview1::onBackKey() {
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    GameScene::onBackKey();
+    backToLevels();
 }

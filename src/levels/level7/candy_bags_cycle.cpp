@@ -1,7 +1,6 @@
 // The candy bags' customer cycle: who comes and what each wants, a bag row for each delivered kind, the thanks and the
 // walk off with the full bag, the next arrival, the idle loops of customer and baby, and the end at the till.
 
-#include <cstdio>
 #include <string>
 
 #include "engine/actions/actions.h"
@@ -12,6 +11,7 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "levels/level7/candy_bags_scene.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/idle_loop.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
 #include "toolkit/screen.h"
@@ -87,10 +87,6 @@ constexpr const char* kPraise[] = {
     "THAT'S NICE .mp3", "TOO GOOD .mp3", "4. CAKE VIEW/WOW .mp3", "VERY YUMMY .mp3"};
 constexpr int kPraiseDraws = 13;  // The last draw stays silent.
 
-struct IdleMove {
-    const char* animation;
-    const char* voice;
-};
 constexpr std::array<IdleMove, 8> kBabyMoves{{{"Idle_EB", nullptr},
                                               {"Move_Right", "Cat baby front_Move_Right.mp3"},
                                               {"Laugh", "Cat baby front_Laugh.mp3"},
@@ -104,18 +100,13 @@ constexpr std::array<const char*, 8> kCustomerMoves{"Idle_EB", "Right", "Left", 
                                                     nullptr,   "Left",  "Idle_EB", "Right"};
 
 std::string rowPicture(int kind, int candy) {
-    char name[64];
-    std::snprintf(name, sizeof name, "candyview2_pocket_candy%d0%d.png", kind, candy);
-    return name;
+    return numbered("candyview2_pocket_candy%d0%d.png", kind, candy);
 }
 
 /// One idle turn: a move, then "Idle"; the next turn is an action on the skeleton itself, under the loop's tag, so
 /// that stopping the loop leaves every other action of the character running.
 void idleTurn(engine::SkeletonNode& who, const IdleMove& move, std::function<void()> next) {
-    who.setAnimation(1, move.animation, false);
-    const float delay = GetAnimationDuration(&who, move.animation) + GetAnimationDuration(&who, "Idle");
-    if (move.voice) engine::Audio::current().playEffect(move.voice);
-    who.addAnimation(1, "Idle", false);
+    const float delay = playIdleMove(who, move);
     who.run(engine::sequence(engine::wait(delay), engine::call(std::move(next))))
         ->setTag(phase7_candyView2::kIdleLoopTag);
 }
@@ -124,7 +115,6 @@ void idleTurn(engine::SkeletonNode& who, const IdleMove& move, std::function<voi
 
 void phase7_candyView2::characterGenerate() {
     customerNumbers_ = candy_shop::drawCustomers(engine::arc4random);
-    customerCount_ = candy_shop::kServed;
     customerSkeleton(currentCustomer())->setVisible(true);
     baby(currentCustomer())->setVisible(true);
 }
@@ -231,8 +221,7 @@ void phase7_candyView2::characterGo() {
     who->run(engine::moveBy(kLeave, {kLeaveBy, 0}));
     unschedule(&phase7_candyView2::idealAnimation);
     who->clearTracks();
-    for (const char* step : {"Walk_step_1", "Walk_step_2", "Walk_step_2", "Walk_step_3"})
-        who->addAnimation(1, step, false);
+    queueWalk(*who, 2);
     for (engine::Sprite* cart : {cartBack_, cartFront_})
         cart->run(engine::sequence(engine::wait(kCartLeaveAfter), engine::moveTo(kLeave, kCartGone)));
     run(engine::sequence(engine::wait(kOutSoundAfter), FxSoundAction::create("OBJECT OUT.mp3", kOutSound, 0)));
@@ -294,8 +283,7 @@ void phase7_candyView2::nextCharacterArrive() {
     unschedule(&phase7_candyView2::babyidealAnimation);
     who->clearTracks();
     little->clearTracks();
-    for (const char* step : {"Walk_step_1", "Walk_step_2", "Walk_step_2", "Walk_step_3"})
-        who->addAnimation(1, step, false);
+    queueWalk(*who, 2);
     for (int cheer = 0; cheer < 3; ++cheer) little->addAnimation(1, "Happy", false);
     scheduleOnce(&phase7_candyView2::EntrySound, kEntrySoundAfter);
     scheduleOnce(&phase7_candyView2::trollySOund, kTrolleyFrom);

@@ -11,6 +11,7 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "globals/handover.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/idle_loop.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
 
@@ -96,8 +97,7 @@ void phase7_candyView2::addCustomers() {
         engine::SkeletonNode* added = add(std::move(skeleton), kCustomerZ);
         added->setVisible(false);
         if (who.walks) {
-            added->setAnimation(1, "Walk_step_1", false);
-            for (const char* step : {"Walk_step_2", "Walk_step_2", "Walk_step_3"}) added->addAnimation(1, step, false);
+            setWalk(*added, 2);
         }
         added->setScale(who.scale);
         added->setPosition({kEntryX, who.enterY});

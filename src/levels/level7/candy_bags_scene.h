@@ -56,7 +56,6 @@ public:
     engine::Sprite* bagCandy(int n) const { return bagCandies_[static_cast<std::size_t>(n)]; }
     engine::Sprite* popup() const { return popup_; }
     engine::Sprite* tick(int slot) const { return ticks_[static_cast<std::size_t>(slot)]; }
-    engine::Sprite* paperBag() const { return bag_; }
     engine::SkeletonNode* customerSkeleton(int number) const { return customers_[static_cast<std::size_t>(number)]; }
     engine::SkeletonNode* baby(int number) const { return babies_[static_cast<std::size_t>(number)]; }
     /// The customer being served, by the candy counter's numbering; 0 once all three are served.
@@ -90,7 +89,6 @@ private:
     std::uint32_t trolleySound_ = 0;
     int heldKind_ = 0;
     std::array<int, candy_shop::kKinds + 1> wishes_{};
-    int customerCount_ = 0;
     int delivered_ = 0;
     int currentIndex_ = 0;
     std::array<int, candy_shop::kServed + 1> customerNumbers_{};

@@ -160,7 +160,5 @@ void phase7_candyView2::showTaken(int kind, bool shown) {
 }
 
 void phase7_candyView2::onBackKey() {
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    GameScene::onBackKey();
+    backToLevels();
 }

@@ -193,7 +193,7 @@ void phase7_candyView1::toolcomplete() {
 
 void phase7_candyView1::toolCompleteParticle(Vec2 point) {
     engine::Audio::current().playEffect("dress up sparkle.mp3");
-    lastSparkle_ = AddParticle(this, "Dressup_sparkle.plist", point, false, false, kSparkleZ);
+    AddParticle(this, "Dressup_sparkle.plist", point, false, false, kSparkleZ);
 }
 
 void phase7_candyView1::onewayhint() {
@@ -226,7 +226,5 @@ void phase7_candyView1::replaceScene() {
 }
 
 void phase7_candyView1::onBackKey() {
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    GameScene::onBackKey();
+    backToLevels();
 }

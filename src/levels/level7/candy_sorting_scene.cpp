@@ -13,6 +13,7 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "globals/navigation.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/idle_loop.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
 #include "toolkit/timed_actions.h"
@@ -91,11 +92,10 @@ bool phase7_candyView1::init() {
 
 void phase7_candyView1::addShopkeeper() {
     auto keeper = engine::SkeletonNode::create("Shopkeeper.json", "Shopkeeper.atlas");
-    keeper->addAnimation(1, "Walk_step_1", false);
     shopkeeper_ = add(std::move(keeper), 0);
     shopkeeper_->setScale(-kShopkeeperScale, kShopkeeperScale);
     shopkeeper_->setPosition(kShopkeeperFrom);
-    for (const char* step : {"Walk_step_2", "Walk_step_2", "Walk_step_3"}) shopkeeper_->addAnimation(1, step, false);
+    queueWalk(*shopkeeper_, 2);
     shopkeeper_->run(engine::moveTo(kWalkIn, kShopkeeperAt));
     engine::Sprite* shadow = createSprite(shopkeeper_, "Phase2_charShadow.png", kShadow, -1);
     shadow->setScale(kShadowScale);

@@ -76,6 +76,5 @@ private:
 
     std::array<engine::Sprite*, candy_shop::kKinds + 1> plates_{};
     std::array<engine::Sprite*, candy_shop::kCandies + 1> candies_{};
-    engine::ParticleSystem* lastSparkle_ = nullptr;
     engine::SkeletonNode* shopkeeper_ = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "levels/level7/choice_scene.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/actions/actions.h"
@@ -12,6 +11,7 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "globals/navigation.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/idle_loop.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
 #include "toolkit/screen.h"
@@ -79,11 +79,7 @@ void phase7_selectionView::addStands() {
         hitArea->setVisible(false);
     };
     auto goods = [](engine::Node* layer, const char* format, const Vec2* places, int count) {
-        for (int i = 1; i <= count; ++i) {
-            char file[64];
-            std::snprintf(file, sizeof file, format, i);
-            createSprite(layer, file, kGoodsStart)->setPosition(places[i]);
-        }
+        for (int i = 1; i <= count; ++i) createSprite(layer, numbered(format, i), kGoodsStart)->setPosition(places[i]);
     };
     stand(cakeLayer_, "Phase7selectionView_cake-stand.png", kCakeStand, cakeStand_, cakeHitArea_);
     goods(cakeLayer_, "Phase7selectionView_cake0%d.png", kCakes, 7);
@@ -93,11 +89,10 @@ void phase7_selectionView::addStands() {
 
 void phase7_selectionView::addShopkeeper() {
     auto shopkeeper = engine::SkeletonNode::create("Shopkeeper.json", "Shopkeeper.atlas");
-    shopkeeper->addAnimation(1, "Walk_step_1", false);
     shopkeeper_ = add(std::move(shopkeeper), kShopkeeperZ);
     shopkeeper_->setScale(kShopkeeperScale);
     shopkeeper_->setPosition(kShopkeeperStart);
-    for (const char* step : {"Walk_step_2", "Walk_step_2", "Walk_step_3"}) shopkeeper_->addAnimation(1, step, false);
+    queueWalk(*shopkeeper_, 2);
     createSprite(shopkeeper_, "Phase2_charShadow.png", kShadow, -1);
     shopkeeper_->run(engine::moveTo(kWalk, kShopkeeperStop));
 }
@@ -161,7 +156,5 @@ void phase7_selectionView::replacescene() {
 }
 
 void phase7_selectionView::onBackKey() {
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    GameScene::onBackKey();
+    backToLevels();
 }

@@ -37,7 +37,6 @@ public:
 
     engine::Sprite* cakeStand() const { return cakeStand_; }
     engine::Sprite* candyStand() const { return candyStand_; }
-    engine::Sprite* cakeStandHitArea() const { return cakeHitArea_; }
     engine::Sprite* candyStandHitArea() const { return candyHitArea_; }
     HintAnimation* tapHint(int stand) const { return tapHints_[stand]; }
     Choice choice() const { return choice_; }

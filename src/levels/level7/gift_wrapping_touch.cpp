@@ -188,7 +188,5 @@ void phase7_cakeview2::Done_Check() {
 }
 
 void phase7_cakeview2::onBackKey() {
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    GameScene::onBackKey();
+    backToLevels();
 }

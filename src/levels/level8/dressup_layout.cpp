@@ -90,9 +90,7 @@ bool phase8_dressup::init() {
     addPhotoPopup();
     cameraFlash_ = createSprite(this, "Camera_Flash.png", kCentre, 1000);
     cameraFlash_->setOpacity(0);
-    sparkle_ = add(engine::ParticleSystem::create("Dressup_sparkle.plist"), 22);
-    sparkle_->setPosition(kParked);
-    sparkle_->stopSystem();
+    sparkle_ = AddParticle(this, "Dressup_sparkle.plist", kParked, true, false, 22);
     cameraButton_ = createSprite(this, "phase8_camera.png", kCameraButton);
     addWardrobe();
     addShopkeeper();
@@ -174,7 +172,5 @@ void phase8_dressup::addShopkeeper() {
     shopkeeper_->setPosition(kShopkeeper);
     for (int category = 1; category <= wardrobe::kCategories; ++category) HideSlot(category);
     for (const std::string& slot : wardrobe::defaultOutfitSlots()) shopkeeper_->setSlotAlpha(slot, 1);
-    auto shadow = engine::Sprite::create("phase8_character_shadow.png");
-    shadow->setPosition(kShadow);
-    shopkeeper_->add(std::move(shadow), -1);
+    createSprite(shopkeeper_, "phase8_character_shadow.png", kShadow, -1);
 }

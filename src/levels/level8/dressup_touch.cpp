@@ -196,8 +196,5 @@ void phase8_dressup::Done_check() {
 }
 
 void phase8_dressup::onBackKey() {
-    if (sceneChangeUnderway()) return;
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    goTo(Screen::levels);
+    backToLevels();
 }
