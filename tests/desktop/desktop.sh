@@ -5,9 +5,9 @@ display_pid=
 game_pid=
 
 stop_all() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null
-    wait 2>/dev/null
+    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
+    if [ -n "$display_pid" ]; then kill "$display_pid" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap stop_all EXIT
@@ -36,7 +36,8 @@ start_display() {
 # start_game PROGRAM [options]: in its own home, with the log on, from the root folder (the program finds its files
 # from where it lies, not from where it was started).
 start_game() {
-    local program=$1
+    local program
+    program=$(realpath "$1")
     shift
     mkdir -p "$work/home"
     (cd / && HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CONFIG_HOME="$work/home/config" \
