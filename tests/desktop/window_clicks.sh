@@ -37,7 +37,7 @@ click_until $level_1_stall Phase_1 60
 
 # A level listens to the back key from a second after it is built.
 sleep 2
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool windowfocus "$window" 2>/dev/null || true  # keys go to the focused window
 deadline=$((SECONDS + 30))
 until [ "$(last_scene)" = LevelScreen ]; do
     [ "$(last_scene)" = Phase_1 ] || fail "Escape in the aisle led to $(last_scene), not the town map"
