@@ -31,6 +31,7 @@ start_display() {
     done
     [ -s "$work/display" ] || fail "the virtual display did not start"
     export DISPLAY=":$(cat "$work/display")"
+    xdotool getdisplaygeometry >/dev/null || fail "the virtual display $DISPLAY does not answer"
 }
 
 # start_game PROGRAM [options]: in its own home, with the log on, from the root folder (the program finds its files
@@ -40,8 +41,13 @@ start_game() {
     program=$(realpath "$1")
     shift
     mkdir -p "$work/home"
-    (cd / && HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CONFIG_HOME="$work/home/config" \
-        exec "$program" --verbose --size 1280x768 "$@") >"$work/game.log" 2>&1 &
+    # Under the sanitizers, the leak check is left to the scripted player, which draws in memory: the system's
+    # display and GL libraries keep memory to the end, some of it in modules already unloaded when it is checked.
+    # The log is emptied here, not by the new process, so that no wait reads the last run's.
+    : >"$work/game.log"
+    (trap - EXIT && cd / && HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CONFIG_HOME="$work/home/config" \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        exec "$program" --verbose --size 1280x768 "$@") >>"$work/game.log" 2>&1 &
     game_pid=$!
 }
 
@@ -57,7 +63,7 @@ wait_for() {
 
 # The scene that the program went to last.
 last_scene() {
-    grep -E '^ *[0-9.]+ scene ' "$work/game.log" | tail -1 | awk '{print $3}'
+    { grep -E '^ *[0-9.]+ scene ' "$work/game.log" || true; } | tail -1 | awk '{print $3}'
 }
 
 # quit_game: asks the program to end as a desktop does (SIGTERM reaches it as a quit request) and wants exit 0.
