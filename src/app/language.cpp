@@ -33,7 +33,7 @@ int resolvedLanguage() {
     return stored >= 0 && stored < static_cast<int>(kLanguageCodes.size()) ? stored : kDefaultLanguage;
 }
 
-const char* OxtMultiLanguageString(std::string key) {
+const char* OxtMultiLanguageString(const std::string& key) {
     LanguageID = resolvedLanguage();
     const engine::PlistValue::Array* texts = towerPositions ? towerPositions->array(key) : nullptr;
     if (!texts || static_cast<std::size_t>(LanguageID) >= texts->size()) return "";

@@ -30,4 +30,4 @@ int resolvedLanguage();
 
 /// The text for `key` in the current language, kept by the dictionary for the whole run; empty for a key that the
 /// dictionary lacks or whose array is too short. Resolves `LanguageID` again first, as at launch.
-const char* OxtMultiLanguageString(std::string key);
+const char* OxtMultiLanguageString(const std::string& key);

@@ -64,9 +64,9 @@ private:
 
     void pickItem(int item);
     void pickBag();
-    void dragItem(engine::Vec2 point);
+    void dragItem(engine::Vec2 hanging);
     void packItem(int item);
-    void dragBag(engine::Vec2 point);
+    void dragBag(engine::Vec2 hanging);
     void dropBagIntoTrolley();
     void sendHeldHome();
     void appre();

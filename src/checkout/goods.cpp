@@ -1,21 +1,11 @@
 #include "checkout/goods.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/core/random.h"
+#include "toolkit/scene_helpers.h"
 
 namespace checkout {
-
-namespace {
-
-std::string numbered(const char* format, int a, int b = 0) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, a, b);
-    return name;
-}
-
-}  // namespace
 
 std::vector<GoodLook> goodsOf(const HandOver& h) {
     const int count = itemCount(h.chain);

@@ -23,7 +23,7 @@ void GameScene::start(const SceneStart& how) {
     setName(how.analyticsName);
     if (engine::Node* holder = parent()) holder->setName(how.analyticsName);  // What the scripted player calls it.
     if (how.analyticsNode) add(std::make_unique<GoogleAnalytics>());
-    GoogleAnalytics::sendScreen(std::string(kAnalyticsPrefix) + how.analyticsName);
+    GoogleAnalytics::sendScreen(screenName(how.analyticsName));
     demoClass::OXTPromotion_ShowHomeScreenPopup(how.homeScreenPopup);
     demoClass::OXTPromotion_HideMoreButton();
     if (how.settingPanel) settingPanel_ = add(SettingPanel::create(), kSettingPanelZ);
@@ -43,10 +43,6 @@ engine::Sprite* GameScene::addBackground(const std::string& file, int z) {
     engine::Sprite* background = createSprite(this, file, {window.width / 2, window.height / 2}, z);
     background->setScaleX(kWideBackgroundScaleX);
     return background;
-}
-
-float GameScene::leftEdge(float x) {
-    return x - static_cast<float>(I5_Width);
 }
 
 float GameScene::rightEdge(float x) {

@@ -34,7 +34,6 @@ struct SceneStart {
 /// The layer of a game scene. A scene derives from it, and its builder init() calls start() first.
 class GameScene : public engine::Layer {
 public:
-    static constexpr const char* kAnalyticsPrefix = "pebbleplazagroceryhouse : ";
     static constexpr int kSettingPanelZ = 1000;
     static constexpr float kWideBackgroundScaleX = 1.3f;
     static constexpr float kBackKeyDelay = 1.0f;
@@ -66,8 +65,7 @@ protected:
 
     /// The background, centred and stretched over the wide screen.
     engine::Sprite* addBackground(const std::string& file, int z = 0);
-    /// Items at the left and right edges follow them out in the wide layout.
-    static float leftEdge(float x);
+    /// Items at the right edge follow it out in the wide layout.
     static float rightEdge(float x);
     /// A touch in this layer's space.
     engine::Vec2 touchPoint(const engine::Touch& touch) const { return toLocal(touch.location); }

@@ -50,3 +50,9 @@ void LogTouch(engine::Vec2 point, int width) {
                   static_cast<double>(point.y));
     engine::log(line);
 }
+
+std::string numbered(const char* pattern, int a, int b) {
+    char name[96];
+    std::snprintf(name, sizeof name, pattern, a, b);
+    return name;
+}

@@ -28,6 +28,8 @@ void TapEffect(engine::Node* node);
 engine::ParticleSystem* AddParticle(engine::Node* parent, const char* file, engine::Vec2 position, bool stop,
                                     bool autoRemove, int z);
 engine::Sprite* createSprite(engine::Node* parent, const std::string& file, engine::Vec2 position, int z = 0);
+/// A picture's file name from a printf pattern with one or two whole numbers: ("ph7_cake%d_0%d.png", 2, 3).
+std::string numbered(const char* pattern, int a, int b = 0);
 /// Logs where a finger was lifted, as "Vec2(POSX*x,POSY*y)" in whole points, each number padded to `width`.
 void LogTouch(engine::Vec2 point, int width = 0);
 engine::Sprite* createSprite(engine::Node* parent, const std::string& file, float x, float y, int z);

@@ -1,6 +1,7 @@
 #include "app/host_bridge.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <memory>
 #include <string>
@@ -40,7 +41,7 @@ protected:
         ScalePixels = 100;
     }
     void seconds(float time) {
-        for (int i = 0; i < static_cast<int>(time / kFrame + 0.5f); ++i) director.frame(kFrame);
+        for (int i = 0; i < static_cast<int>(std::lround(time / kFrame)); ++i) director.frame(kFrame);
     }
 
     engine::NullGraphics graphics;

@@ -96,7 +96,7 @@ TEST(Bake, CopiesListsSoundsAndTheFontKeepingFolders) {
 
 TEST(Bake, SecondBakeMakesNothingAndAChangedIncludeRebakesItsUsers) {
     FixtureCopy shop("shop");
-    const fs::path root = shop.root();
+    const fs::path& root = shop.root();
     const BakeReport first = bakeShop(root);
     EXPECT_EQ(first.picturesBaked, 8);
     EXPECT_EQ(first.skeletonsBaked, 1);
@@ -138,7 +138,7 @@ TEST(Bake, SecondBakeMakesNothingAndAChangedIncludeRebakesItsUsers) {
 
 TEST(Bake, AFaultLeavesTheLastBakeAsItWas) {
     FixtureCopy shop("shop");
-    const fs::path root = shop.root();
+    const fs::path& root = shop.root();
     bakeShop(root);
     const std::string list = readText(root / "out/pictures.json");
     const std::string square = readText(root / "out/1x/square.png");

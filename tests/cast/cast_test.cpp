@@ -57,6 +57,7 @@ std::vector<double> held(const Json& keys, bool last, const std::string& propert
         property == "rotate" ? std::vector<std::string>{"angle"} : std::vector<std::string>{"x", "y"};
     const double none = property == "scale" ? 1 : 0;
     std::vector<double> values;
+    values.reserve(fields.size());
     for (const auto& field : fields) {
         values.push_back(keys.empty() ? none : (last ? keys.back() : keys.front()).value(field, none));
     }

@@ -10,7 +10,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kHandFrom{298, 635};  // The hint hand starts beside the first piece.
 constexpr float kHangsAbove = 50;
 
 class CashDrawer : public CheckoutStage {

@@ -15,7 +15,7 @@ protected:
     Scene& scene = show();
     Node& node = *scene.add(std::make_unique<Node>());
     std::vector<std::string> steps;
-    std::unique_ptr<Action> note(std::string step) {
+    std::unique_ptr<Action> note(const std::string& step) {
         return call([this, step] { steps.push_back(step); });
     }
 };
@@ -182,9 +182,9 @@ TEST_F(Actions, AStoppedSequenceNeverCallsBackAndTagsPickWhatStops) {
 // A sound as a timed step: it plays when reached and stops when over or when its node stops.
 struct Sound : Action {
     Sound(float seconds, std::vector<std::string>& into) : Action(seconds), journal(into) {}
-    void start() override { journal.push_back("play"); }
+    void start() override { journal.emplace_back("play"); }
     void update(float progress) override { last = progress; }
-    void stop() override { journal.push_back(last == 1 ? "stop" : "cut"); }
+    void stop() override { journal.emplace_back(last == 1 ? "stop" : "cut"); }
     std::vector<std::string>& journal;
     float last = -1;
 };

@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-using testing::kFrame;
-
 // A scene that writes down what happens to it.
 struct Watched : Scene {
     Watched(std::vector<std::string>& into, std::string who) : journal(into), name(std::move(who)) {}

@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-using testing::kFrame;
-
 class Input : public testing::Stage {
 protected:
     Scene& scene = show();

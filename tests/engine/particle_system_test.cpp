@@ -1,6 +1,7 @@
 #include "engine/particles/particle_system.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <cstdlib>
 
@@ -52,7 +53,8 @@ protected:
     }
 
     static void play(float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 20 + 0.5f); ++frame) Ticker::instance().tick(0.05f);
+        for (int frame = 0; frame < static_cast<int>(std::lround(seconds * 20)); ++frame)
+            Ticker::instance().tick(0.05f);
     }
 
     // The centres of the drawn particles, in design points.

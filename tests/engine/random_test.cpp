@@ -12,6 +12,7 @@ namespace {
 std::vector<std::uint32_t> draws(std::uint64_t seed, int count) {
     seedRandom(seed);
     std::vector<std::uint32_t> values;
+    values.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) values.push_back(arc4random());
     return values;
 }

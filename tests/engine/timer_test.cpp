@@ -74,7 +74,7 @@ TEST_F(Timers, TimersDueTogetherRunInTheOrderAsked) {
     other.scheduleOnce(&Clock::tock, 0.2f);
     clock.scheduleOnce(&Clock::tick, 0.2f);
     other.scheduleOnce(&Clock::tick, 0.2f);
-    clock.scheduleOnce([this](float) { journal.push_back("named"); }, 0.2f, "named");
+    clock.scheduleOnce([this](float) { journal.emplace_back("named"); }, 0.2f, "named");
     seconds(0.25f);
     EXPECT_EQ(journal, (std::vector<std::string>{"other tock", "tick", "other tick", "named"}));
 }

@@ -4,6 +4,7 @@
 // stands on.
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <filesystem>
 #include <fstream>
@@ -57,7 +58,7 @@ protected:
     void frames(int count) {
         for (int i = 0; i < count; ++i) director_->frame(kFrame);
     }
-    void seconds(float time) { frames(static_cast<int>(time / kFrame + 0.5f)); }
+    void seconds(float time) { frames(static_cast<int>(std::lround(time / kFrame))); }
     /// The screen layer of the running scene, if it is a T.
     template <class T>
     T* running() const {

@@ -4,6 +4,7 @@
 // remembers every call; touches go in as the desktop shell sends them.
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <filesystem>
 #include <memory>
@@ -60,7 +61,7 @@ protected:
     void frames(int count) {
         for (int i = 0; i < count; ++i) game_->frame(kFrame);
     }
-    void seconds(float time) { frames(static_cast<int>(time / kFrame + 0.5f)); }
+    void seconds(float time) { frames(static_cast<int>(std::lround(time / kFrame))); }
 
     /// Down, a frame, up, a frame: at the middle of what the child sees of the node.
     void tap(const engine::Node& node) { tap(centreOf(node)); }

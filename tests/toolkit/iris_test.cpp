@@ -29,7 +29,7 @@ TEST_F(IrisTest, ClosesForHalfTheTimeSwapsTheScenesAtTheMiddleAndOpensAgain) {
         outgoing_ = &show(GameScene::scene<BareScene>());
         TransitionRoundFade& iris = startIris(c.duration, GameScene::scene<BareScene>());
         EXPECT_FALSE(incoming_->isVisible());
-        const int halfFrames = static_cast<int>(c.duration / 2 / kFrame + 0.5f);
+        const int halfFrames = static_cast<int>(std::lround(c.duration / 2 / kFrame));
         frames(halfFrames - 2);
         EXPECT_GT(irisScale(iris), TransitionRoundFade::kClosedScale) << c.duration;
         EXPECT_TRUE(outgoing_->isVisible());

@@ -268,7 +268,7 @@ private:
 
         // The longest first: skeletons, then the largest pictures, then the copies.
         for (SkeletonJob& job : skeletonJobs_) {
-            jobs_.push_back([this, &job] { bakeSkeletonJob(job); });
+            jobs_.emplace_back([this, &job] { bakeSkeletonJob(job); });
             labels_.push_back(job.rig.name + ".json");
         }
         std::stable_sort(pictureJobs_.begin(), pictureJobs_.end(), [](const PictureJob& a, const PictureJob& b) {
@@ -276,11 +276,11 @@ private:
                    static_cast<long>(b.picture->columns()) * b.picture->rows();
         });
         for (PictureJob& job : pictureJobs_) {
-            jobs_.push_back([this, &job] { bakePicture(job); });
+            jobs_.emplace_back([this, &job] { bakePicture(job); });
             labels_.push_back(job.picture->pattern);
         }
         for (Copy& copy : copyJobs_) {
-            jobs_.push_back([this, &copy] { makeCopy(copy); });
+            jobs_.emplace_back([this, &copy] { makeCopy(copy); });
             labels_.emplace_back();
         }
     }

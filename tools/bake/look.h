@@ -12,9 +12,9 @@ struct LookOptions {
 };
 
 /// Every picture of a sheet laid out in one PNG, each in its size frame with its name.
-void previewSheet(const std::filesystem::path& sheet, const std::filesystem::path& png, const LookOptions& options);
+void previewSheet(const std::filesystem::path& file, const std::filesystem::path& png, const LookOptions& options);
 
 /// Each picture of a sheet whole, uncut, as its own PNG in `folder`, under each of its names. Returns how many.
-int exportSheet(const std::filesystem::path& sheet, const std::filesystem::path& folder, const LookOptions& options);
+int exportSheet(const std::filesystem::path& file, const std::filesystem::path& folder, const LookOptions& options);
 
 }  // namespace bake

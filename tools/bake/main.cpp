@@ -139,10 +139,10 @@ int main(int argc, char** argv) {
 }
 
 // Font and type caches live until the program ends; they are not leaks of ours.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier): the sanitizer's name
     return "leak:libfontconfig\nleak:libpango\nleak:libharfbuzz\nleak:libglib\nleak:libgobject\nleak:librsvg\n";
 }
 
-extern "C" const char* __lsan_default_options() {
+extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier): the sanitizer's name
     return "print_suppressions=0";
 }

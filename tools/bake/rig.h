@@ -10,7 +10,7 @@ namespace bake {
 using Json = nlohmann::ordered_json;
 
 /// A rig with everything it extends merged in: the skeleton as written, with pictures still named by id.
-struct Rig {
+struct Rig {           // NOLINT(bugprone-exception-escape): its json member moves without throwing.
     std::string name;  // the skeleton's name: the file's name without ".rig.json"
     std::filesystem::path file;
     std::string displayName;      // the file as messages name it

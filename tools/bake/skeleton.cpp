@@ -125,6 +125,7 @@ BakedSkeleton bakeSkeleton(const Rig& rig, const Sheet& sheet) {
     }
 
     std::vector<std::pair<int, int>> sizes;
+    sizes.reserve(regions.size());
     for (const Region& region : regions) sizes.emplace_back(region.ink.width(), region.ink.height());
     const Packing packing = pack(sizes, kGap);
     const int pageW = std::max(1, packing.width), pageH = std::max(1, packing.height);

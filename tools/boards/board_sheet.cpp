@@ -84,8 +84,9 @@ std::string boardSheet() {
     out += "<defs>\n<xi:include href=\"parking.svg\"/>\n</defs>\n";
     for (int puzzle = 1; puzzle <= kParkingPuzzles; ++puzzle) {
         const int index = puzzle - 1;
-        out += boardPicture(puzzle, kWidth * static_cast<float>(index % kSheetColumns),
-                            kHeight * static_cast<float>(index / kSheetColumns));
+        const int column = index % kSheetColumns;
+        const int row = index / kSheetColumns;
+        out += boardPicture(puzzle, kWidth * static_cast<float>(column), kHeight * static_cast<float>(row));
     }
     return out + "</svg>\n";
 }

@@ -37,7 +37,8 @@ bool shownOnScreen(const engine::Node& node) {
 
 void collectTargets(const engine::Node& node, std::vector<Vec2>& points) {
     const auto& children = node.children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) collectTargets(**child, points);
+    std::for_each(children.rbegin(), children.rend(),
+                  [&](const engine::Node* child) { collectTargets(*child, points); });
     const engine::Size size = node.contentSize();
     if (size.width > 0 && size.height > 0 && size.width < 900 && shownOnScreen(node)) {
         const Vec2 centre = node.toWorld(size.centre());

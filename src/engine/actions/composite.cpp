@@ -90,10 +90,7 @@ public:
             Action& step = *steps_[i];
             if (step.hasEnded()) continue;
             const bool longest = step.duration() >= duration();
-            if (step.duration() <= 0) {
-                step.update(1);
-                if (!hasEnded()) step.end();
-            } else if (!longest && time >= step.duration() - kBoundarySlack) {
+            if (step.duration() <= 0 || (!longest && time >= step.duration() - kBoundarySlack)) {
                 step.update(1);
                 if (!hasEnded()) step.end();
             } else {

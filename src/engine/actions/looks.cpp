@@ -166,6 +166,7 @@ std::unique_ptr<Action> animateTextures(std::vector<TexturePtr> frames, float se
 
 std::unique_ptr<Action> animate(const std::vector<std::string>& files, float secondsEach) {
     std::vector<TexturePtr> frames;
+    frames.reserve(files.size());
     for (const std::string& file : files) frames.push_back(Director::current().textures().load(file));
     return animateTextures(std::move(frames), secondsEach);
 }

@@ -93,18 +93,19 @@ std::vector<EventDispatcher::Entry*> EventDispatcher::frontFirst(Kind kind) {
     int next = 0;
     if (root_) rankInDrawingOrder(*root_, ranks, next);
     std::vector<std::pair<int, Entry*>> ranked;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Entry* entry = entries_[i].get();
+    for (const auto& owned : entries_) {
+        Entry* entry = owned.get();
         if (entry->kind != kind || !hears(*entry)) continue;
         const auto rank = ranks.find(entry->owner);
         if (root_ && rank == ranks.end()) continue;  // Not in the scene being shown.
-        ranked.push_back({rank == ranks.end() ? 0 : rank->second, entry});
+        ranked.emplace_back(rank == ranks.end() ? 0 : rank->second, entry);
     }
     // Front-most first; of one node's listeners the later added first.
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second->id > b.second->id;
     });
     std::vector<Entry*> result;
+    result.reserve(ranked.size());
     for (const auto& [rank, entry] : ranked) result.push_back(entry);
     return result;
 }

@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 std::uint8_t byte(float unit) {
-    return static_cast<std::uint8_t>(std::clamp(unit, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255));
 }
 
 }  // namespace

@@ -7,14 +7,15 @@
 
 namespace engine {
 
-Label::Label(std::string text, std::string, float size, Size dimensions, TextAlign align)
+Label::Label(std::string text, const std::string&, float size, Size dimensions, TextAlign align)
     : text_(std::move(text)), size_(size), dimensions_(dimensions), align_(align) {
     setAnchor({0.5f, 0.5f});
     layOut();
 }
 
-std::unique_ptr<Label> Label::create(std::string text, std::string font, float size, Size dimensions, TextAlign align) {
-    return std::make_unique<Label>(std::move(text), std::move(font), size, dimensions, align);
+std::unique_ptr<Label> Label::create(std::string text, const std::string& font, float size, Size dimensions,
+                                     TextAlign align) {
+    return std::make_unique<Label>(std::move(text), font, size, dimensions, align);
 }
 
 void Label::setText(std::string text) {

@@ -15,8 +15,9 @@ enum class TextAlign { left, centre, right };
 /// "\n". Without fixed dimensions the content size fits the text; with them the text is aligned inside.
 class Label : public Node {
 public:
-    Label(std::string text, std::string font, float size, Size dimensions = {}, TextAlign align = TextAlign::centre);
-    static std::unique_ptr<Label> create(std::string text, std::string font, float size, Size dimensions = {},
+    Label(std::string text, const std::string& font, float size, Size dimensions = {},
+          TextAlign align = TextAlign::centre);
+    static std::unique_ptr<Label> create(std::string text, const std::string& font, float size, Size dimensions = {},
                                          TextAlign align = TextAlign::centre);
 
     const std::string& text() const { return text_; }

@@ -115,11 +115,12 @@ void Menu::letGo() {
 MenuItem* Menu::itemAt(Vec2 world) const {
     const Vec2 local = toLocal(world);
     const auto& items = children();
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        auto* item = dynamic_cast<MenuItem*>(*it);
-        if (item && item->isVisible() && item->isEnabled() && item->boundingBox().contains(local)) return item;
-    }
-    return nullptr;
+    // The front-most item first: the last added.
+    const auto found = std::find_if(items.rbegin(), items.rend(), [&](Node* child) {
+        auto* item = dynamic_cast<MenuItem*>(child);
+        return item && item->isVisible() && item->isEnabled() && item->boundingBox().contains(local);
+    });
+    return found == items.rend() ? nullptr : static_cast<MenuItem*>(*found);
 }
 
 }  // namespace engine

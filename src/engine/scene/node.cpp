@@ -179,6 +179,7 @@ Action* Node::run(std::unique_ptr<Action> action) {
 
 void Node::stepActions(float seconds, unsigned pass) {
     steppingActions_ = true;
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since the loop body may add to the list.
     for (std::size_t i = 0; i < actions_.size(); ++i) {
         Action* action = actions_[i].get();
         if (action->ended_ || action->bornPass_ >= pass) continue;
@@ -199,6 +200,7 @@ void Node::stopAllActions() {
     // A stop hook may start or stop actions of this node: walk by index and leave the freeing for later.
     const bool wasStepping = steppingActions_;
     steppingActions_ = true;
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since the loop body may add to the list.
     for (std::size_t i = 0; i < actions_.size(); ++i) actions_[i]->end();
     steppingActions_ = wasStepping;
     dropEndedActions();
@@ -217,6 +219,7 @@ void Node::stopAction(Action* action) {
 void Node::stopActionsByTag(int tag) {
     const bool wasStepping = steppingActions_;
     steppingActions_ = true;
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since the loop body may add to the list.
     for (std::size_t i = 0; i < actions_.size(); ++i) {
         if (actions_[i]->tag() == tag) actions_[i]->end();
     }
@@ -287,17 +290,20 @@ void Node::unscheduleUpdate() {
 
 void Node::onEnter() {
     running_ = true;
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since the loop body may add to the list.
     for (std::size_t i = 0; i < children_.size(); ++i) {
         if (!children_[i]->running_) children_[i]->onEnter();  // One added by an earlier child has entered already.
     }
 }
 
 void Node::onEnterTransitionDidFinish() {
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since the loop body may add to the list.
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->onEnterTransitionDidFinish();
 }
 
 void Node::onExit() {
     running_ = false;
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since the loop body may add to the list.
     for (std::size_t i = 0; i < children_.size(); ++i) {
         if (children_[i]->running_) children_[i]->onExit();
     }
@@ -317,6 +323,7 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAll();
     if (updating_) unscheduleUpdate();
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since the loop body may add to the list.
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->cleanup();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/skeleton/skeleton_node.h"
 
+#include <cmath>
 #include <map>
 
 #include "engine/core/files.h"
@@ -69,7 +70,7 @@ void SkeletonNode::draw(Canvas& canvas, const Affine& toDesign) {
     for (const DrawnPart& part : skeleton_.drawnParts()) {
         const float alpha = part.alpha * static_cast<float>(opacity());
         if (alpha < 0.5f) continue;
-        const Color shade{tint.r, tint.g, tint.b, static_cast<std::uint8_t>(alpha + 0.5f)};
+        const Color shade{tint.r, tint.g, tint.b, static_cast<std::uint8_t>(std::lround(alpha))};
         canvas.drawImage(*page_, part.attachment->source, part.attachment->rect, toDesign * part.toSkeleton, shade);
     }
 }

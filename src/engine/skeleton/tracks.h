@@ -16,11 +16,11 @@ public:
 
     // `shown` is the pose now on screen, from which a change blends.
     /// Starts at once and drops the track's queue.
-    void set(int track, const Animation& animation, bool loop, const Pose& shown);
+    void set(int index, const Animation& animation, bool loop, const Pose& shown);
     /// Queues behind the track's last entry; on an empty or finished track it starts at once. A follower takes over
     /// after `delay` seconds of the entry before it when `delay` is above 0, else when that entry ends one cycle.
-    void add(int track, const Animation& animation, bool loop, float delay, const Pose& shown);
-    void clear(int track, const Pose& shown);
+    void add(int index, const Animation& animation, bool loop, float delay, const Pose& shown);
+    void clear(int index, const Pose& shown);
     void clearAll(const Pose& shown);
     /// Forgets the poses that cleared tracks hold.
     void dropHeld();
@@ -30,11 +30,11 @@ public:
     void applyTo(const SkeletonData& data, Pose& pose) const;
 
     /// What the track plays (a finished entry stays until something replaces it), or nothing.
-    const Animation* current(int track) const;
+    const Animation* current(int index) const;
     /// True when the track plays nothing, or an entry that does not loop and has reached its end.
-    bool isDone(int track) const;
+    bool isDone(int index) const;
     /// How many entries wait behind the one that the track plays.
-    std::size_t queued(int track) const;
+    std::size_t queued(int index) const;
 
 private:
     struct Entry {

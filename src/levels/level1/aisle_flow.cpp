@@ -70,7 +70,6 @@ void Phase_1::trolly_Anter() {
     trolley->run(
         engine::sequence(engine::wait(kTrolleyWaits), engine::moveTo(kTrolleyDrives, {kTrolleyInX, kTrolleyY})));
     unschedule(&Phase_1::Character_Woking);
-    shopkeeper->clearTrack(0);
     scheduleOnce(&Phase_1::Character_Woking, kKeeperComesBack);
     for (int k = 1; k <= kSlots; ++k) {
         engine::Sprite* place = stallFood[static_cast<std::size_t>(slotItem[k])];

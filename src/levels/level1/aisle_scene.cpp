@@ -96,12 +96,6 @@ constexpr float kBinWaits = 5, kBinSlides = 0.8f;
 constexpr float kShopkeeperComes = 4.5f, kBeesCome = 0.5f;
 constexpr float kFirstInputLock = 7.6f, kInputLock = 2;
 
-std::string numbered(const char* pattern, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
-
 }  // namespace
 
 bool Phase_1::init() {
@@ -210,8 +204,8 @@ void Phase_1::addTrolley() {
     trolley->setOpacity(0);
     createSprite(trolley, "Phase_1_Cart_sadow-final.png", kTrolleyShadow, -1);
     for (int t = 0; t < 4; ++t) {
-        tyre[static_cast<std::size_t>(t + 1)] = createSprite(trolley, "Phase_1_Cart_tyre.png", kTrolleyTyres[t], 11);
-        tyre[static_cast<std::size_t>(t + 1)]->setLocalZOrder(kTrolleyTyreZ[t]);
+        tyre[static_cast<std::size_t>(t) + 1] = createSprite(trolley, "Phase_1_Cart_tyre.png", kTrolleyTyres[t], 11);
+        tyre[static_cast<std::size_t>(t) + 1]->setLocalZOrder(kTrolleyTyreZ[t]);
     }
     trolleyBack = createSprite(trolley, "Phase_1_Cart_back-part.png", kTrolleyBack, kTrolleyBackZ);
     for (int k = 1; k <= kSlots; ++k)
@@ -258,7 +252,7 @@ void Phase_1::addBabyCart() {
     for (int t = 0; t < 4; ++t) {
         engine::Sprite* wheel = createSprite(babyCart, "Phase1_Baby_Cahrt_tyre.png", kCartTyres[t], kCartTyreZ[t]);
         wheel->run(engine::repeatForever(engine::rotateTo(kTyreTurn, kTyreDegrees)));
-        tyre[static_cast<std::size_t>(t + 1)] = wheel;
+        tyre[static_cast<std::size_t>(t) + 1] = wheel;
     }
 }
 

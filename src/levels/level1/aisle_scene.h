@@ -117,9 +117,9 @@ private:
     void sendHeldHome();
     void scrollRight();
     void scrollLeft();
-    void binRotten(int slot);
-    void placeFresh(int slot, engine::Vec2 place);
-    void acceptIntoCart(int food);
+    void binRotten(int k);
+    void placeFresh(int k, engine::Vec2 place);
+    void acceptIntoCart(int i);
     void endStageOne();
     void endStageTwo();
     void win();

@@ -64,12 +64,6 @@ constexpr Walk kWalks[] = {{},
                            {"Mom_4", 1.2f, {-230, -70}, {170, -70}}};
 constexpr float kWalkSeconds = 3;
 
-std::string numbered(const char* pattern, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
-
 }  // namespace
 
 bool Shoping_view::init() {

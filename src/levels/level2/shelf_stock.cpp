@@ -1,10 +1,10 @@
 #include "levels/level2/shelf_stock.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "engine/core/random.h"
 #include "globals/level_tables.h"
+#include "toolkit/scene_helpers.h"
 
 namespace level2 {
 namespace {
@@ -64,12 +64,6 @@ constexpr Vec2 kPlaces[kItems + 1][kCopies + 1][kStocks + 1] = {
      {{}, {240, 321}, {415, 323}, {152, 321}},
      {{}, {147, 325}, {379, 361}, {203, 346}}},
 };
-
-std::string numbered(const char* format, int a, int b) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, a, b);
-    return name;
-}
 
 }  // namespace
 

@@ -75,12 +75,6 @@ constexpr Vec2 kSeatBackInCab{177, 189};
 constexpr int kTruckZ = 15;
 constexpr int kTrailerZ = 14;
 
-std::string numbered(const char* pattern, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
-
 }  // namespace
 
 bool Phase4::init() {

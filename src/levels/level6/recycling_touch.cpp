@@ -47,7 +47,7 @@ float itemLift() {
     return kHeldAbove + static_cast<float>(I5_Width) / 1.5f;
 }
 float productLift() {
-    return kHeldAbove + static_cast<float>(I5_Width / 2);
+    return kHeldAbove + static_cast<float>(I5_Width) / 2;
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ void Phase6::acceptItem(engine::Sprite& item) {
     phase6Par->ResetParticle(false, kMouthSparkles[machine], kSparkleDelay);
     if (machine == recycling::kRed) engine::Audio::current().playEffect("glasses put in bin.mp3");
     changeOrder();
-    item.run(engine::sequence(engine::moveBy(kIntoMachine, {-static_cast<float>(I5_Width / 2), 60}),
+    item.run(engine::sequence(engine::moveBy(kIntoMachine, {-static_cast<float>(I5_Width) / 2, 60}),
                               engine::place(kFarAway)));
     item.setLocalZOrder(kInsideMachineZ);
     selectedItem = recycling::kNothingHeld;

@@ -1,6 +1,5 @@
 #include "levels/level7/cake_building_scene.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,12 +73,6 @@ constexpr const char* kPraise[] = {"",
                                    "THAT'S NICE .mp3"};
 constexpr float kToGiftWrapping = 0.1f;
 
-std::string named(const char* format, int a, int b = 0) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, a, b);
-    return name;
-}
-
 const char* const kThumbFormats[] = {"", "ph7_thumb_cake%d_flavour0%d.png", "ph7_thumb_cake%d_cream0%d.png",
                                      "ph7_thumb_cake%d_decoration0%d.png", "ph7_thumb_cake%d_text0%d.png"};
 
@@ -138,16 +131,16 @@ void phase7_cakeview1::addPanel() {
     down_ = sliding("ph7_down-button.png", {kWaiting, kDownWaitingY}, {rightEdge(kArrowX), kDownY});
     done_ = createSprite(this, "Setting_done.png", {rightEdge(kDone.x), kDone.y});
     for (int t = 1; t <= 4; ++t) {
-        tabs_[t] =
-            sliding(named("ph7_view1_panel%d_off.png", t).c_str(), {kWaiting, kTabY[t]}, {rightEdge(kTabX), kTabY[t]});
+        tabs_[t] = sliding(numbered("ph7_view1_panel%d_off.png", t).c_str(), {kWaiting, kTabY[t]},
+                           {rightEdge(kTabX), kTabY[t]});
     }
     run(engine::sequence(engine::wait(kSlideWait), FxSoundAction::create("Panel Entry.mp3", kPanelSound, 0)));
     panel_.setArrows(up_, down_);
 }
 
 void phase7_cakeview1::selectedButton(int tab) {
-    for (int t = 1; t <= 4; ++t) tabs_[t]->setTexture(named("ph7_view1_panel%d_off.png", t));
-    if (tab >= 1 && tab <= 4) tabs_[tab]->setTexture(named("ph7_view1_panel%d_on.png", tab));
+    for (int t = 1; t <= 4; ++t) tabs_[t]->setTexture(numbered("ph7_view1_panel%d_off.png", t));
+    if (tab >= 1 && tab <= 4) tabs_[tab]->setTexture(numbered("ph7_view1_panel%d_on.png", tab));
     panel_.firstPageArrows();
 }
 
@@ -161,7 +154,7 @@ void phase7_cakeview1::create_Thumb() {
         std::vector<engine::Sprite*> items;
         for (int i = 1; i <= itemCount(category); ++i) {
             engine::Sprite* item =
-                createSprite(this, named(kThumbFormats[category], cakeShape_, i), {rightEdge(kThumbX), kSlotY[i]});
+                createSprite(this, numbered(kThumbFormats[category], cakeShape_, i), {rightEdge(kThumbX), kSlotY[i]});
             item->setScale(0);
             items.push_back(item);
         }
@@ -178,17 +171,17 @@ void phase7_cakeview1::create_Thumb() {
 
 void phase7_cakeview1::buildCake(int cake) {
     const CakeLayout& at = kLayouts[cakeShape_];
-    engine::Sprite* base = createSprite(this, named("ph7_Cake%d_flavour.png", cakeShape_), kOffStage);
+    engine::Sprite* base = createSprite(this, numbered("ph7_Cake%d_flavour.png", cakeShape_), kOffStage);
     base->setVisible(false);
     auto layer = [base](const std::string& file, Vec2 position, int z) {
         engine::Sprite* part = createSprite(base, file, position, z);
         part->setScale(0);
         return part;
     };
-    creams_[cake] = layer(named("ph7_cake%d_cream01.png", cakeShape_), at.cream, kCreamZ);
+    creams_[cake] = layer(numbered("ph7_cake%d_cream01.png", cakeShape_), at.cream, kCreamZ);
     creamFronts_[cake] = cakeShape_ == 1 ? layer("ph7_cake1_cream05_front.png", at.creamFront, kFrontZ) : nullptr;
-    decorations_[cake] = layer(named("ph7_cake%d_decoration01.png", cakeShape_), at.decoration, kDecorationZ);
-    letterings_[cake] = layer(named("ph7_cake%d_text01.png", cakeShape_), at.lettering, kLetteringZ);
+    decorations_[cake] = layer(numbered("ph7_cake%d_decoration01.png", cakeShape_), at.decoration, kDecorationZ);
+    letterings_[cake] = layer(numbered("ph7_cake%d_text01.png", cakeShape_), at.lettering, kLetteringZ);
     bases_[cake] = base;
 }
 
@@ -212,25 +205,25 @@ void phase7_cakeview1::Set_texture() {
     scheduleOnce(&phase7_cakeview1::Random_appreciation, 0);
     const int item = recordOf(selectedCategory_)[k];
     switch (selectedCategory_) {
-        case flavour: bases_[k]->setTexture(named("ph7_cake%d_flavour0%d.png", cakeShape_, item)); break;
+        case flavour: bases_[k]->setTexture(numbered("ph7_cake%d_flavour0%d.png", cakeShape_, item)); break;
         case cream:
             creams_[k]->setScale(1);
-            creams_[k]->setTexture(named("ph7_cake%d_cream0%d.png", cakeShape_, item));
+            creams_[k]->setTexture(numbered("ph7_cake%d_cream0%d.png", cakeShape_, item));
             if (creamFronts_[k]) {
                 // Creams 5 and 6 of the round cake are piped over the toppings, with a front rim.
                 const bool inFront = creamInFront(cakeShape_, item);
                 creams_[k]->setLocalZOrder(inFront ? kFrontZ : kCreamZ);
                 creamFronts_[k]->setScale(inFront ? 1.0f : 0.0f);
-                if (inFront) creamFronts_[k]->setTexture(named("ph7_cake1_cream0%d_front.png", item));
+                if (inFront) creamFronts_[k]->setTexture(numbered("ph7_cake1_cream0%d_front.png", item));
             }
             break;
         case decoration:
             decorations_[k]->setScale(1);
-            decorations_[k]->setTexture(named("ph7_cake%d_decoration0%d.png", cakeShape_, item));
+            decorations_[k]->setTexture(numbered("ph7_cake%d_decoration0%d.png", cakeShape_, item));
             break;
         default:
             letterings_[k]->setScale(1);
-            letterings_[k]->setTexture(named("ph7_cake%d_text0%d.png", cakeShape_, item));
+            letterings_[k]->setTexture(numbered("ph7_cake%d_text0%d.png", cakeShape_, item));
     }
 }
 

@@ -173,7 +173,7 @@ void phase7_candyView2::funSoundON() {
 void phase7_candyView2::bagcandyvisible() {
     const int row = delivered_;
     for (int c = 1; c <= 3; ++c) {
-        const auto i = static_cast<std::size_t>(3 * (row - 1) + c);
+        const auto i = static_cast<std::size_t>(3 * (row - 1)) + static_cast<std::size_t>(c);
         bagCandies_[i]->run(engine::animate({rowPicture(heldKind_, c)}, kOneFrame));
         bagCandies_[i]->setVisible(true);
         bagCandies_[i]->run(engine::moveTo(kBagCandyDrop, kBagCandies[i].dropped));

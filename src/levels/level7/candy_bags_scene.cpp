@@ -58,12 +58,6 @@ constexpr float kIdleFrom = 3.1f, kBabyIdleFrom = 3.3f;
 constexpr float kHintEvery = 2.0f;
 constexpr float kEntryVoice = 0.5f;
 
-std::string numbered(const char* format, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
-
 }  // namespace
 
 bool phase7_candyView2::init() {
@@ -156,5 +150,5 @@ void phase7_candyView2::addPopup() {
 
 int phase7_candyView2::currentCustomer() const {
     if (currentIndex_ >= candy_shop::kServed) return 0;
-    return customerNumbers_[static_cast<std::size_t>(currentIndex_ + 1)];
+    return customerNumbers_[static_cast<std::size_t>(currentIndex_) + 1];
 }

@@ -71,7 +71,7 @@ void phase7_candyView2::onTouchMoved(const engine::Touch& touch) {
     if (!holds()) return;
     const int kind = heldKind_;
     hand(kind)->setVisible(true);
-    hand(kind)->setPosition({point.x, point.y + kHandAbove + static_cast<float>(I5_Width / 2)});
+    hand(kind)->setPosition({point.x, point.y + kHandAbove + static_cast<float>(I5_Width) / 2});
     if (!hand(kind)->boundingBox().meets(hint->ring()->boundingBox())) return;
     bool wished = false;
     for (int s = 1; s <= candy_shop::kWishes; ++s) wished = wished || wish(s) == kind;

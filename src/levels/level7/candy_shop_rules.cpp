@@ -1,7 +1,7 @@
 #include "levels/level7/candy_shop_rules.h"
+#include "toolkit/scene_helpers.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace candy_shop {
 
@@ -32,12 +32,6 @@ constexpr std::array<PressArea, kKinds> kPressAreas{{
     {7, 697, 858, 138, 259, {19, 20, 42}, 20},
     {8, 877, 1000, 135, 246, {22, 23, 46}, 23},
 }};
-
-std::string numbered(const char* format, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
 
 }  // namespace
 

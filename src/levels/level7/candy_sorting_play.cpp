@@ -1,11 +1,8 @@
 // Candy sorting's play: pick a mixed candy, carry it above the finger onto the tray of its kind, where it settles
 // at once; let go anywhere else and it flies back. Voices, the hint hand, the shopkeeper and the end of the sort.
 
-#include <cstdio>
-
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
-#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
@@ -136,10 +133,7 @@ void phase7_candyView1::place(int i) {
 }
 
 void phase7_candyView1::onTouchEnded(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
-    char line[64];
-    std::snprintf(line, sizeof line, "Vec2(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
-    engine::log(line);
+    LogTouch(touchPoint(touch), kPaddedTouchLog);
     letGo();
 }
 

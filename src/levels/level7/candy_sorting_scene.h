@@ -61,8 +61,8 @@ private:
     void addShopkeeper();
     void addStand();
     void addCandies();
-    void pick(int candy);
-    void place(int candy);
+    void pick(int i);
+    void place(int i);
     void letGo();
 
     std::array<int, candy_shop::kCandies + 1> startSpots_{};

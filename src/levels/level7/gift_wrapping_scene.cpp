@@ -1,6 +1,5 @@
 #include "levels/level7/gift_wrapping_scene.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -88,12 +87,6 @@ constexpr const char* kPraise[] = {"",
 constexpr const char* kIdleMoves[] = {"", "Idle_EB", "Right", "Left", "Down", "", "Left", "Idle_EB", "Right"};
 constexpr int kHappyMove = 5;
 
-std::string named(const char* format, int a, int b = 0) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, a, b);
-    return name;
-}
-
 std::unique_ptr<engine::Action> slideIn(Vec2 to) {
     return engine::sequence(engine::wait(kSlideWait), engine::elasticIn(engine::moveTo(kSlide, to)));
 }
@@ -120,7 +113,7 @@ bool phase7_cakeview2::init() {
         std::vector<engine::Sprite*> items;
         for (int i = 1; i <= 6; ++i) {
             engine::Sprite* item =
-                createSprite(this, named(kThumbFormats[part], i), {rightEdge(kThumbX), kSlotY[i]}, kPanelZ);
+                createSprite(this, numbered(kThumbFormats[part], i), {rightEdge(kThumbX), kSlotY[i]}, kPanelZ);
             item->setScale(0);
             items.push_back(item);
         }
@@ -147,7 +140,7 @@ void phase7_cakeview2::addPanel() {
     panel_.setArrows(up_, down_);
     for (int t = 1; t <= 4; ++t) {
         tabs_[t] =
-            sliding(named("ph7_view2_panelobject%d_off.png", t), {kWaiting, kTabY[t]}, {rightEdge(kTabX), kTabY[t]});
+            sliding(numbered("ph7_view2_panelobject%d_off.png", t), {kWaiting, kTabY[t]}, {rightEdge(kTabX), kTabY[t]});
     }
 }
 
@@ -155,7 +148,7 @@ void phase7_cakeview2::addBubble() {
     bubble_ = createSprite(this, "ph7_view2_popup.png", kBubbleWaiting);
     bubble_->setScale(0);
     for (int part = paper; part <= card; ++part)
-        wishPictures_[part] = createSprite(bubble_, named(kThumbFormats[part], 1), kWishPlaces[part]);
+        wishPictures_[part] = createSprite(bubble_, numbered(kThumbFormats[part], 1), kWishPlaces[part]);
 }
 
 void phase7_cakeview2::addBoxes() {
@@ -175,8 +168,8 @@ void phase7_cakeview2::addBoxes() {
 
 void phase7_cakeview2::selectedButton(int tab) {
     panel_.firstPageArrows();
-    for (int t = 1; t <= 4; ++t) tabs_[t]->setTexture(named("ph7_view2_panelobject%d_off.png", t));
-    if (tab >= 1 && tab <= 4) tabs_[tab]->setTexture(named("ph7_view2_panelobject%d_on.png", tab));
+    for (int t = 1; t <= 4; ++t) tabs_[t]->setTexture(numbered("ph7_view2_panelobject%d_off.png", t));
+    if (tab >= 1 && tab <= 4) tabs_[tab]->setTexture(numbered("ph7_view2_panelobject%d_on.png", tab));
 }
 
 void phase7_cakeview2::Hide_all() {
@@ -197,7 +190,7 @@ void phase7_cakeview2::character_action() {
     run(engine::sequence(engine::wait(kRequestWait),
                          FxSoundAction::create("Can you help wrape the cake for me.mp3", kRequest, 0)));
     const bool cat = isCat(currentCustomer_);
-    const std::string name = cat ? named("cat_%d", currentCustomer_) : named("Mom_%d", currentCustomer_ - 2);
+    const std::string name = cat ? numbered("cat_%d", currentCustomer_) : numbered("Mom_%d", currentCustomer_ - 2);
     customer_ = add(engine::SkeletonNode::create(name + ".json", name + ".atlas"), kCustomerZ);
     const float scale = cat ? kCatScale : kMotherScale;
     customer_->setScale(-scale, scale);  // She faces left, towards the table.
@@ -224,7 +217,7 @@ void phase7_cakeview2::Hint_bubble_action() {
     wish_ = drawWish();
     wishForComparison_ = wish_;
     for (int part = paper; part <= card; ++part)
-        wishPictures_[part]->setTexture(named(kThumbFormats[part], wish_[part]));
+        wishPictures_[part]->setTexture(numbered(kThumbFormats[part], wish_[part]));
     schedule(&phase7_cakeview2::Done_Check, kDonePoll);
 }
 
@@ -245,8 +238,8 @@ void phase7_cakeview2::Paper_action() {
 
 void phase7_cakeview2::rebuildCake(int k) {
     const int shape = Cake_type[k] == 2 ? 2 : 1;
-    const std::string base = ph7_flavour[k] != 0 ? named("ph7_cake%d_flavour0%d.png", shape, ph7_flavour[k])
-                                                 : named("ph7_Cake%d_flavour.png", shape);
+    const std::string base = ph7_flavour[k] != 0 ? numbered("ph7_cake%d_flavour0%d.png", shape, ph7_flavour[k])
+                                                 : numbered("ph7_Cake%d_flavour.png", shape);
     cakes_[k] = createSprite(this, base, kCakeWaiting, kCakeZ);
     cakes_[k]->setScale(ph7_cream[k] != 0 ? kCreamedScale : kPlainScale);
     cakes_[k]->run(engine::moveTo(kCakeSlide, kCakeInBox));
@@ -262,7 +255,7 @@ void phase7_cakeview2::rebuildCake(int k) {
                               {ph7_decoration[k], "ph7_cake%d_decoration0%d.png", at.decoration, 2},
                               {ph7_text[k], "ph7_cake%d_text0%d.png", at.lettering, 3}};
     for (const CakePart& part : parts) {
-        if (part.value != 0) createSprite(cakes_[k], named(part.format, shape, part.value), part.position, part.z);
+        if (part.value != 0) createSprite(cakes_[k], numbered(part.format, shape, part.value), part.position, part.z);
     }
 }
 
@@ -276,16 +269,16 @@ void phase7_cakeview2::Set_texture() {
     if (picked <= 0) return;
     if (picked == wishForComparison_[currentCategory_]) done_->run(engine::rotateBy(kSpin, kTwoTurns));
     switch (currentCategory_) {
-        case paper: boxes_[k]->setTexture(named("ph7_view2_paper0%d.png", picked)); break;
+        case paper: boxes_[k]->setTexture(numbered("ph7_view2_paper0%d.png", picked)); break;
         case ribbon:
             ribbons_[k]->setScale(1);
-            ribbons_[k]->setTexture(named("ph7_view2_ribbon0%d.png", picked));
+            ribbons_[k]->setTexture(numbered("ph7_view2_ribbon0%d.png", picked));
             break;
         case bow:
             bows_[k]->setScale(1);
-            bows_[k]->setTexture(named("ph7_view2_bow0%d.png", picked));
+            bows_[k]->setTexture(numbered("ph7_view2_bow0%d.png", picked));
             break;
-        default: cards_[k]->setScale(1); cards_[k]->setTexture(named("ph7_view2_card0%d.png", picked));
+        default: cards_[k]->setScale(1); cards_[k]->setTexture(numbered("ph7_view2_card0%d.png", picked));
     }
 }
 
@@ -295,8 +288,8 @@ void phase7_cakeview2::Random_expression() {
     const char* move = kIdleMoves[idleNumber_];
     if (idleNumber_ == kHappyMove) {
         move = cat ? "Happy" : "Laughing";
-        engine::Audio::current().playEffect(cat ? named("boy %d_Happy.mp3", currentCustomer_)
-                                                : named("Mom %d_Laughing.mp3", currentCustomer_ - 2));
+        engine::Audio::current().playEffect(cat ? numbered("boy %d_Happy.mp3", currentCustomer_)
+                                                : numbered("Mom %d_Laughing.mp3", currentCustomer_ - 2));
     }
     customer_->setAnimation(1, move, false);
     idleWait_ = GetAnimationDuration(customer_, move) + GetAnimationDuration(customer_, "Idle");

@@ -67,7 +67,7 @@ private:
     void addPanel();
     void addBubble();
     void addBoxes();
-    void rebuildCake(int box);
+    void rebuildCake(int k);
 
     // Play (gift_wrapping_touch.cpp).
     bool hit(const engine::Sprite* node) const;

@@ -69,7 +69,7 @@ constexpr float kDonePollEvery = 0.5f;
 constexpr float kEntryLineDelay = 1.0f;
 
 float rightEdgeHalf(float x) {
-    return x + static_cast<float>(I5_Width / 2);
+    return x + static_cast<float>(I5_Width) / 2;
 }
 
 }  // namespace

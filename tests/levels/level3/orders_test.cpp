@@ -66,7 +66,7 @@ TEST(DrawOrder, HoldsOneToThreeDifferentFoodsWithEachSizeAlike) {
     for (const auto& [size, count] : sizes) {
         EXPECT_GE(size, 1);
         EXPECT_LE(size, kMostInOrder);
-        EXPECT_NEAR(count, kDraws / 3, kDraws / 15) << "orders of " << size;
+        EXPECT_NEAR(count, kDraws / 3.0, kDraws / 15.0) << "orders of " << size;
     }
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(kFoods));
 }

@@ -34,10 +34,9 @@ using playtest::Player;
 
 constexpr int kFinger = 1;
 constexpr float kSceneTimeout = 20;
-constexpr int kMostPlays = 30;       // Each play whose stock is done already is left at once.
-constexpr float kPieceHangs = 94;    // A dragged piece hangs this far above the finger.
-constexpr float kGoodHangs = 57.5f;  // And a carried good this far.
-constexpr Vec2 kHandEnd{315, 185};   // Where the shopping hint's hand takes a good: the trolley.
+constexpr int kMostPlays = 30;      // Each play whose stock is done already is left at once.
+constexpr float kPieceHangs = 94;   // A dragged piece hangs this far above the finger.
+constexpr Vec2 kHandEnd{315, 185};  // Where the shopping hint's hand takes a good: the trolley.
 
 /// The running screen, unless a change is about to take it away.
 template <class Layer>

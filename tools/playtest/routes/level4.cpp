@@ -41,14 +41,6 @@ constexpr int kRubStrokes = 24;
 constexpr float kRubReach = 22;
 constexpr float kBoxAbove = 120;  // A box rides above the finger.
 
-template <class Layer>
-Layer& expect(Player& player, const char* name) {
-    player.waitForScene(name);
-    Layer* layer = screen<Layer>(player);
-    if (!layer) player.fail(std::string("the scene ") + name + " has no screen of its kind");
-    return *layer;
-}
-
 Vec2 centreOf(const engine::Node& node) {
     const engine::Rect box = node.boundingBox();
     return node.parent() ? node.parent()->toWorld(box.centre()) : box.centre();
@@ -74,6 +66,7 @@ Phase4& toTheShop(Player& player) {
         waitForInput(player);
         player.wait(0.6f);  // A button the monkey let go of last may still be taking the game elsewhere.
         if (player.scene() != here || sceneChangeUnderway()) continue;
+        // NOLINTNEXTLINE(bugprone-branch-clone): an open popup, like an unknown screen, is left by the back key.
         if (isMultiLanguagePopupOpen) {
             player.back();
         } else if (Phase4* shop = screen<Phase4>(player)) {
@@ -144,7 +137,7 @@ void pickUpTheLitter(Player& player, Phase4& shop) {
 }
 
 /// Back and forth over each target in turn, the tool's working part on it.
-void rubAll(Player& player, Phase4& shop, int tool, std::vector<Vec2> targets, Vec2 working) {
+void rubAll(Player& player, Phase4& shop, int tool, const std::vector<Vec2>& targets, Vec2 working) {
     std::vector<Vec2> path = {centreOf(*shop.toolIcon(tool))};
     for (const Vec2 target : targets) {
         const Vec2 finger = target - working;
@@ -154,12 +147,12 @@ void rubAll(Player& player, Phase4& shop, int tool, std::vector<Vec2> targets, V
     player.dragAlong(path, kRubSeconds * static_cast<float>(targets.size()));
 }
 
-void clean(Player& player, Phase4& shop, int tool, const char* what, std::vector<Vec2> targets, Vec2 working) {
+void clean(Player& player, Phase4& shop, int tool, const char* what, const std::vector<Vec2>& targets, Vec2 working) {
     player.step(what);
     if (shop.toolIcon(tool)->opacity() != Phase4::kOpen || targets.empty()) return;
     waitForIcon(player, shop, tool);
     if (tool == 3) player.shot("second stage");
-    rubAll(player, shop, tool, std::move(targets), working);
+    rubAll(player, shop, tool, targets, working);
     player.wait(0.2f);
     if (shop.toolIcon(tool)->opacity() != Phase4::kDone) player.fail(std::string("not done: ") + what);
 }

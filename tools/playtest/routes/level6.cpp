@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
@@ -50,17 +51,25 @@ void carry(Player& player, const Phase6& yard, const engine::Node& piece, Vec2 t
     player.drag(centreOf(piece), yard.toWorld({target.x, target.y - lift}), kDragSeconds);
 }
 
+/// Each yard the route plays in is renamed for its visit. A yard is built with its class name, so a yard that
+/// still carries it is a new one, even where it took the old one's place in memory.
+constexpr std::string_view kVisit = "visit ";
+
+bool isVisited(const Phase6& yard) {
+    return yard.name().starts_with(kVisit);
+}
+
 /// The yard that the route is playing in is still the running one. The monkey may take the game away and back
-/// during a drag, and a new yard can take the old one's place in memory, so each visit carries a name of its own.
+/// during a drag, and a new yard can take the old one's place in memory.
 bool stillIn(Player& player, const Phase6& yard) {
     const Phase6* running = screen<Phase6>(player);
-    return running == &yard && !running->name().empty() && !sceneChangeUnderway();
+    return running == &yard && isVisited(*running) && !sceneChangeUnderway();
 }
 
 Phase6* currentYard(Player& player) {
     static int visits = 0;
     Phase6* yard = screen<Phase6>(player);
-    if (yard && yard->name().empty()) yard->setName("visit " + std::to_string(++visits));
+    if (yard && !isVisited(*yard)) yard->setName(std::string(kVisit) + std::to_string(++visits));
     return yard;
 }
 

@@ -23,7 +23,6 @@
 
 namespace {
 
-using engine::Vec2;
 using playtest::centreOf;
 using playtest::Player;
 using playtest::screen;
