@@ -37,7 +37,11 @@ GameApplication::GameApplication(const GameSetup& setup, engine::SceneFactory fi
     useStoredSettings(&setup.settings);
     demoClass::setHost(&setup.host);
     setDeviceLanguage(setup.language);
-    setSceneChangeHook(applyBannerRoom);
+    setSceneChangeHook([](engine::Scene* running, engine::Scene& incoming) {
+        // A transition is unnamed: the scene it brings is logged when it hands over.
+        if (!incoming.name().empty()) engine::log("scene " + incoming.name());
+        applyBannerRoom(running, incoming);
+    });
 }
 
 GameApplication::~GameApplication() {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <random>
@@ -112,6 +113,50 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndTheGameStartsOnDefaults) {
     }
 }
 
+// Files that a crash, a disk or a hand edit may leave: each either gives up the values it holds in good order, or is
+// set aside whole, and the store always opens.
+TEST_F(SettingsStoreTest, OddFilesOpenAndKeepWhatTheyHoldInGoodOrder) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const struct {
+        std::string what, text;
+        bool setAside;
+        int kept;  // what "keep" reads as afterwards
+    } cases[] = {
+        {"values of the wrong types", R"({"Phase5_Level": "seven", "isOpenSettingPanel": "yes", "AdScaleRatio": "0.5",
+             "1000": 5, "odd": {"a": 1}, "keep": 3})",
+         false, 3},
+        {"a value nested very deep", R"({"keep": 3, "deep": )" + deep + "}", false, 3},
+        {"an array nested very deep", deep, true, 0},
+        {"a byte order mark", "\xef\xbb\xbf{\"keep\": 3}", false, 3},
+        {"a key given twice", R"({"keep": 1, "keep": 3})", false, 3},
+        {"text that is not UTF-8", "{\"keep\": 3, \"name\": \"caf\xe9\"}", true, 0},
+        {"a zero byte", std::string("{\"keep\": 3,\0 \"x\": 1}", 20), true, 0},
+        {"a torn end", R"({"keep": 3, "Phase5_Level": 1)", true, 0},
+        {"only white space", "  \n\t ", true, 0},
+        {"a text, not a table", R"("keep")", true, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        write(file(), each.text);
+        testing::internal::CaptureStderr();
+        {
+            const engine::SettingsStore store(file());
+            EXPECT_EQ(store.getInt("keep"), each.kept);
+            EXPECT_EQ(store.getInt("Phase5_Level"), 0);
+            EXPECT_FALSE(store.getBool("isOpenSettingPanel"));
+            EXPECT_EQ(store.getFloat("AdScaleRatio"), 0.0f);
+            EXPECT_EQ(store.getString("1000"), "");
+        }
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(fs::exists(file().string() + ".damaged"), each.setAside);
+        if (each.setAside) {
+            EXPECT_EQ(read(file().string() + ".damaged"), each.text);
+        }
+    }
+}
+
 TEST_F(SettingsStoreTest, ASecondDamagedFileDoesNotReplaceTheFirstSetAside) {
     write(file(), "first");
     { engine::SettingsStore store(file()); }
@@ -170,8 +215,14 @@ TEST_F(SettingsStoreTest, AFolderWhereTheFileShouldBeIsLeftAlone) {
     EXPECT_FALSE(fs::exists(file().string() + ".damaged"));
 }
 
-// A child writes generation after generation and is killed at a random moment; the file must then hold one whole
-// generation, old or new, never a mixture or a torn one.
+std::string payloadOf(int generation) {
+    return std::string(static_cast<std::size_t>(generation % 5000), 'x') + std::to_string(generation);
+}
+
+// A child writes generation after generation, telling the parent through a pipe each time a flush has returned,
+// and is killed at a random moment. The file must then hold one whole generation, old or new, never a mixture or a
+// torn one, and never one older than the last the child was told was kept. Some rounds start with no folder at
+// all, as on a first launch, where "old" is no file.
 TEST_F(SettingsStoreTest, AKillAtAnyMomentLeavesTheOldFileOrTheNew) {
     {
         engine::SettingsStore store(file());
@@ -180,35 +231,53 @@ TEST_F(SettingsStoreTest, AKillAtAnyMomentLeavesTheOldFileOrTheNew) {
         store.flush();
     }
     std::mt19937 random(12345);
-    std::uniform_int_distribution<int> pause(0, 20000);
+    std::uniform_int_distribution<int> pause(0, 30000);
     int lastSeen = 0;
-    for (int round = 0; round < 25; ++round) {
+    int killsWithAFinishedWrite = 0;
+    for (int round = 0; round < 60; ++round) {
+        const bool firstLaunch = round % 6 == 5;
+        if (firstLaunch) {
+            fs::remove_all(folder_);
+            lastSeen = 0;
+        }
+        int finished[2];
+        ASSERT_EQ(::pipe(finished), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(finished[0]);
             engine::SettingsStore store(file());
             for (int generation = store.getInt("generation") + 1;; ++generation) {
                 store.setInt("generation", generation);
-                store.setString("payload", std::string(static_cast<std::size_t>(generation % 5000), 'x') +
-                                               std::to_string(generation));
+                store.setString("payload", payloadOf(generation));
                 store.flush();
+                if (::write(finished[1], &generation, sizeof generation) != sizeof generation) ::_exit(1);
             }
         }
-        ::usleep(static_cast<useconds_t>(2000 + pause(random)));
+        ::close(finished[1]);
+        ::usleep(static_cast<useconds_t>(firstLaunch ? pause(random) / 10 : 2000 + pause(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
+        int reported = 0;
+        for (int generation = 0; ::read(finished[0], &generation, sizeof generation) == sizeof generation;) {
+            reported = generation;
+        }
+        ::close(finished[0]);
 
         // A torn file would be set aside as damaged when read.
+        const bool written = fs::exists(file());
         const engine::SettingsStore store(file());
         ASSERT_FALSE(fs::exists(file().string() + ".damaged")) << "round " << round;
         const int generation = store.getInt("generation");
-        EXPECT_EQ(store.getString("payload"),
-                  std::string(static_cast<std::size_t>(generation % 5000), 'x') + std::to_string(generation));
-        EXPECT_GE(generation, lastSeen);
+        EXPECT_EQ(store.getString("payload"), written ? payloadOf(generation) : "");
+        EXPECT_GE(generation, std::max(lastSeen, reported)) << "round " << round << ": a finished write was lost";
+        EXPECT_LE(generation, std::max(lastSeen, reported) + 1) << "round " << round;
+        if (reported > 0) ++killsWithAFinishedWrite;
         lastSeen = generation;
     }
-    EXPECT_GT(lastSeen, 0);
+    EXPECT_GT(killsWithAFinishedWrite, 10);
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The real program in a window on a virtual display, played with real mouse clicks and key presses through the X
+# server's test extension: from the title into level 1's aisle and back out to the town map with Escape, then
+# asked to quit. What it reached is read from its log of scene changes.
+#
+#     window_clicks.sh PROGRAM
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+source "$(dirname "$0")/desktop.sh"
+
+# Window points (from the top left) of what is clicked, in the 1280x768 window.
+play_button="658 363"    # the title's big play button over the shop door
+level_1_stall="470 645"  # the fruit stall of level 1 on the town map
+
+start_display
+start_game "$program"
+wait_for "scene MainScreen" 120
+window=$(xdotool search --sync --pid "$game_pid" | head -1)
+[ -n "$window" ] || fail "the program's window was not found"
+
+# click_until X Y SCENE SECONDS: clicks at X Y every second and a half until the program goes to SCENE. A click
+# lands only while the scene that is meant to take it is still the running one.
+click_until() {
+    local x=$1 y=$2 scene=$3 deadline=$((SECONDS + $4)) from
+    from=$(last_scene)
+    until [ "$(last_scene)" = "$scene" ]; do
+        [ "$(last_scene)" = "$from" ] || fail "the click on $x,$y led to $(last_scene), not $scene"
+        [ $SECONDS -lt $deadline ] || fail "clicking at $x,$y did not lead from $from to $scene"
+        xdotool mousemove --window "$window" $x $y click 1
+        sleep 1.5
+    done
+}
+
+click_until $play_button LevelScreen 60
+click_until $level_1_stall Phase_1 60
+
+# A level listens to the back key from a second after it is built.
+sleep 2
+xdotool windowfocus "$window" 2>/dev/null || true  # keys go to the focused window
+deadline=$((SECONDS + 30))
+until [ "$(last_scene)" = LevelScreen ]; do
+    [ "$(last_scene)" = Phase_1 ] || fail "Escape in the aisle led to $(last_scene), not the town map"
+    [ $SECONDS -lt $deadline ] || fail "Escape did not lead out of the aisle"
+    xdotool key Escape
+    sleep 1.5
+done
+
+quit_game
+echo "window clicks: title, town map, aisle and back, then quit"
