@@ -107,7 +107,16 @@ void Player::advance() {
     }
     if (options_.timing) timing_.frame(sceneName(), logic, millisecondsSince(start));
     ++frames_;
+    noteScene();
     checkHealth();
+}
+
+void Player::noteScene() {
+    const engine::Scene* running = scene();
+    if (!running || running == lastNoted_) return;
+    lastNoted_ = running;
+    if (std::find(scenesSeen_.begin(), scenesSeen_.end(), sceneName()) == scenesSeen_.end())
+        scenesSeen_.push_back(sceneName());
 }
 
 void Player::frame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -62,6 +63,8 @@ public:
     std::string sceneName() const;
     /// Points worth touching: the centres of the visible pictures of the running scene, front first.
     std::vector<engine::Vec2> touchablePoints() const;
+    /// The name of every scene that has run so far, each once, in the order they first came.
+    const std::vector<std::string>& scenesSeen() const { return scenesSeen_; }
 
     /// Names what the route does next, for the report of a failure.
     void step(std::string description) { step_ = std::move(description); }
@@ -73,6 +76,7 @@ public:
     /// When the program started, for the time to the first frame.
     void startedAt(std::chrono::steady_clock::time_point start) { started_ = start; }
     float playedSeconds() const { return static_cast<float>(frames_) * kStep; }
+    std::uint64_t seed() const { return options_.seed; }
     const Timing& timing() const { return timing_; }
 
 private:
@@ -88,6 +92,8 @@ private:
     int shots_ = 0;
     bool fingerDown_ = false;
     const engine::Scene* lastScene_ = nullptr;
+    std::vector<std::string> scenesSeen_;
+    const engine::Scene* lastNoted_ = nullptr;
     float monkeyBudget_ = 0;
     bool builtLastFrame_ = false;
     double buildMilliseconds_ = 0;
@@ -99,6 +105,8 @@ private:
     std::string arrivingName() const;
     void checkHealth() const;
     void onSceneChange();
+    /// Adds the running scene to those seen, also during random play.
+    void noteScene();
     void finger(engine::TouchPhase phase, engine::Vec2 point);
 };
 
