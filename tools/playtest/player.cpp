@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/audio/audio.h"
 #include "engine/core/missing.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/director.h"
@@ -109,6 +110,27 @@ void Player::advance() {
     ++frames_;
     noteScene();
     checkHealth();
+    checkLoops();
+}
+
+void Player::checkLoops() {
+    const auto& loops = engine::Audio::current().loopsPlaying();
+    // A loop belongs to the scene that runs when it starts, or to the one that a transition brings.
+    const engine::Scene* running = director_.runningScene();
+    const auto* transition = dynamic_cast<const engine::Transition*>(running);
+    const engine::Scene* owner = transition ? transition->incoming() : running;
+    std::erase_if(loopOwners_, [&](const auto& entry) { return !loops.contains(entry.first); });
+    for (const auto& [id, file] : loops) loopOwners_.try_emplace(id, LoopOwner{owner, arrivingName()});
+
+    // Once a new scene has come, whatever the old one started must have stopped.
+    const engine::Scene* settled = scene();
+    if (!settled || settled == loopsCheckedIn_) return;
+    loopsCheckedIn_ = settled;
+    for (const auto& [id, file] : loops) {
+        const LoopOwner& started = loopOwners_.at(id);
+        if (started.scene != settled)
+            fail("the loop \"" + file + "\" that " + started.name + " started still sounds in " + sceneName());
+    }
 }
 
 void Player::noteScene() {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -94,6 +95,12 @@ private:
     const engine::Scene* lastScene_ = nullptr;
     std::vector<std::string> scenesSeen_;
     const engine::Scene* lastNoted_ = nullptr;
+    struct LoopOwner {
+        const engine::Scene* scene;
+        std::string name;
+    };
+    std::map<std::uint32_t, LoopOwner> loopOwners_;  // By the loop's id.
+    const engine::Scene* loopsCheckedIn_ = nullptr;
     float monkeyBudget_ = 0;
     bool builtLastFrame_ = false;
     double buildMilliseconds_ = 0;
@@ -107,6 +114,8 @@ private:
     void onSceneChange();
     /// Adds the running scene to those seen, also during random play.
     void noteScene();
+    /// Fails when a looping sound that a scene started still sounds after it has gone.
+    void checkLoops();
     void finger(engine::TouchPhase phase, engine::Vec2 point);
 };
 
