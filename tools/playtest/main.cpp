@@ -126,8 +126,9 @@ int main(int argc, char** argv) {
                          player.sceneName().c_str(), player.currentStep().c_str(), problem.what());
             return 1;
         }
-        std::printf("%s: finished in %.1f game seconds, %.1f s real time\n", failurePrefix.c_str(),
-                    player.playedSeconds(), std::chrono::duration<double>(Clock::now() - started).count());
+        std::printf("%s: finished in %.1f game seconds (%.1f of random play), %.1f s real time\n",
+                    failurePrefix.c_str(), player.playedSeconds(), player.monkeySeconds(),
+                    std::chrono::duration<double>(Clock::now() - started).count());
         if (options->timing) std::fputs(player.timing().report().c_str(), stdout);
     } catch (const engine::AssetError& problem) {
         std::fprintf(stderr, "%s failed at the start: %s\n", failurePrefix.c_str(), problem.what());

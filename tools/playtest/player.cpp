@@ -97,16 +97,18 @@ void Player::advance() {
     // What a touch did before the frame holds the game as long as the frame's own work.
     const double logic = millisecondsSince(start) + inputMilliseconds_;
     inputMilliseconds_ = 0;
-    // A scene is built inside the frame that asks for it, and shows (or its transition starts) in the next one.
+    // A scene is built inside the frame that asks for it, and shows (or its transition starts) in the next one. That
+    // frame counts as the new scene's build, not as a frame of the old one.
+    const bool built = director_.hasPendingChange();
     if (options_.timing && builtLastFrame_) timing_.sceneBuilt(arrivingName(), buildMilliseconds_);
-    builtLastFrame_ = options_.timing && director_.hasPendingChange();
+    builtLastFrame_ = options_.timing && built;
     buildMilliseconds_ = logic;
     if (drawing_) {
         game_.draw();
         drawing_->present();  // Drawing is done only once the device has finished the frame.
         if (frames_ == 0) timing_.firstFrame(millisecondsSince(started_));
     }
-    if (options_.timing) timing_.frame(sceneName(), logic, millisecondsSince(start));
+    if (options_.timing && !built) timing_.frame(sceneName(), logic, millisecondsSince(start));
     ++frames_;
     noteScene();
     checkHealth();
@@ -160,6 +162,7 @@ void Player::onSceneChange() {
     for (float played = 0; played < options_.monkeySeconds && monkeyBudget_ > 0; played += kStep) {
         monkey.frame(game_, kStep);
         advance();
+        ++monkeyFrames_;
         monkeyBudget_ -= kStep;
     }
     monkey.finish(game_);

@@ -78,6 +78,8 @@ public:
     void startedAt(std::chrono::steady_clock::time_point start) { started_ = start; }
     float playedSeconds() const { return static_cast<float>(frames_) * kStep; }
     std::uint64_t seed() const { return options_.seed; }
+    /// Of the seconds played, those of random play.
+    float monkeySeconds() const { return static_cast<float>(monkeyFrames_) * kStep; }
     const Timing& timing() const { return timing_; }
 
 private:
@@ -90,6 +92,7 @@ private:
     std::string step_ = "start";
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     long frames_ = 0;
+    long monkeyFrames_ = 0;
     int shots_ = 0;
     bool fingerDown_ = false;
     const engine::Scene* lastScene_ = nullptr;
