@@ -114,7 +114,11 @@ int main(int argc, char** argv) {
         playtest::Player player(*game, director, *options, draws ? graphics.get() : nullptr);
         player.startedAt(started);
         try {
-            route->second(player);
+            for (int round = 1; round <= options->rounds; ++round) {
+                route->second(player);
+                if (options->rounds > 1)
+                    std::printf("round %d: peak memory %.1f MiB\n", round, playtest::Timing::peakMemoryMiB());
+            }
             player.shot("end");
         } catch (const playtest::RouteFailure& failure) {
             std::fprintf(stderr, "%s failed in scene %s, at step \"%s\", after %.1f s: %s\n", failurePrefix.c_str(),
