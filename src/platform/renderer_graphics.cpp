@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -54,6 +55,9 @@ RendererGraphics::RendererGraphics(SDL_Renderer* renderer, SDL_Surface* surface,
     SDL_Texture* probe = SDL_CreateTexture(renderer_, kRgba, SDL_TEXTUREACCESS_STATIC, 1, 1);
     customBlends_ = probe && SDL_SetTextureBlendMode(probe, kPremultipliedNormal) == 0;
     if (probe) SDL_DestroyTexture(probe);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl"))
+        finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     white_ = SDL_CreateTexture(renderer_, kRgba, SDL_TEXTUREACCESS_STATIC, 1, 1);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     if (white_) SDL_UpdateTexture(white_, nullptr, white, 4);
@@ -270,6 +274,9 @@ engine::Image RendererGraphics::readTarget(engine::TextureId target) {
 
 void RendererGraphics::present() {
     SDL_RenderPresent(renderer_);
+    // A software OpenGL queues frames without end where nothing paces the swaps (no display, a virtual one): each
+    // queued frame holds its own copies of what it draws. Waiting for the frame to be done keeps one at a time.
+    if (finish_) finish_();
 }
 
 }  // namespace platform

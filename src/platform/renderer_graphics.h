@@ -64,6 +64,8 @@ private:
     bool customBlends_ = true;
     /// One white pixel, for plain colour: the software renderer blends untextured triangles wrongly.
     SDL_Texture* white_ = nullptr;
+    /// The OpenGL driver's wait for the frame to be done; null for other renderers.
+    void (*finish_)() = nullptr;
 };
 
 }  // namespace platform

@@ -86,5 +86,21 @@ TEST_F(AudioTest, VolumesStayWithinRangeAndReachTheDevice) {
     EXPECT_EQ(device_.effectsVolume, 0);
 }
 
+TEST_F(AudioTest, LoopsAreKnownUntilTheyAreStopped) {
+    Audio audio(device_, files_);
+    const std::uint32_t once = audio.playEffect("TOO GOOD .mp3");
+    const std::uint32_t first = audio.playEffect("TOO GOOD .mp3", true);
+    const std::uint32_t second = audio.playEffect("TOO GOOD .mp3", true);
+    EXPECT_EQ(audio.loopsPlaying().size(), 2u);
+    EXPECT_FALSE(audio.loopsPlaying().contains(once));
+    audio.stopEffect(first);
+    ASSERT_EQ(audio.loopsPlaying().size(), 1u);
+    EXPECT_EQ(audio.loopsPlaying().at(second), "TOO GOOD .mp3");
+    audio.pauseAllEffects();  // Paused is not stopped.
+    EXPECT_EQ(audio.loopsPlaying().size(), 1u);
+    audio.stopAllEffects();
+    EXPECT_TRUE(audio.loopsPlaying().empty());
+}
+
 }  // namespace
 }  // namespace engine

@@ -114,7 +114,11 @@ int main(int argc, char** argv) {
         playtest::Player player(*game, director, *options, draws ? graphics.get() : nullptr);
         player.startedAt(started);
         try {
-            route->second(player);
+            for (int round = 1; round <= options->rounds; ++round) {
+                route->second(player);
+                if (options->rounds > 1)
+                    std::printf("round %d: peak memory %.1f MiB\n", round, playtest::Timing::peakMemoryMiB());
+            }
             player.shot("end");
         } catch (const playtest::RouteFailure& failure) {
             std::fprintf(stderr, "%s failed in scene %s, at step \"%s\", after %.1f s: %s\n", failurePrefix.c_str(),
@@ -126,8 +130,9 @@ int main(int argc, char** argv) {
                          player.sceneName().c_str(), player.currentStep().c_str(), problem.what());
             return 1;
         }
-        std::printf("%s: finished in %.1f game seconds, %.1f s real time\n", failurePrefix.c_str(),
-                    player.playedSeconds(), std::chrono::duration<double>(Clock::now() - started).count());
+        std::printf("%s: finished in %.1f game seconds (%.1f of random play), %.1f s real time\n",
+                    failurePrefix.c_str(), player.playedSeconds(), player.monkeySeconds(),
+                    std::chrono::duration<double>(Clock::now() - started).count());
         if (options->timing) std::fputs(player.timing().report().c_str(), stdout);
     } catch (const engine::AssetError& problem) {
         std::fprintf(stderr, "%s failed at the start: %s\n", failurePrefix.c_str(), problem.what());

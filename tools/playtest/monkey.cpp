@@ -13,9 +13,11 @@ using engine::Vec2;
 
 // How often each gesture is chosen, out of the sum.
 struct Weight {
-    int tap, drag, longPress, secondFinger, rest, back, background;
+    int tap, drag, longPress, secondFinger, rest, back, background, home;
 };
-constexpr Weight kWeights{40, 26, 8, 8, 12, 3, 3};
+constexpr Weight kWeights{40, 26, 8, 8, 12, 3, 3, 2};
+// The chance, in each frame of a gesture, that the back key or the background comes while a finger is down.
+constexpr unsigned kInterruptEvery = 400;
 
 Vec2 clampToScreen(Vec2 point) {
     return {std::clamp(point.x, 0.f, engine::kDesignSize.width), std::clamp(point.y, 0.f, engine::kDesignSize.height)};
@@ -53,8 +55,8 @@ void Monkey::lift(engine::Application& game, Finger& finger) {
 }
 
 void Monkey::begin(engine::Application& game) {
-    const std::array<int, 7> weights{kWeights.tap,  kWeights.drag, kWeights.longPress, kWeights.secondFinger,
-                                     kWeights.rest, kWeights.back, kWeights.background};
+    const std::array<int, 8> weights{kWeights.tap,  kWeights.drag, kWeights.longPress,  kWeights.secondFinger,
+                                     kWeights.rest, kWeights.back, kWeights.background, kWeights.home};
     const int sum = std::accumulate(weights.begin(), weights.end(), 0);
     int pick = static_cast<int>(random_() % static_cast<std::uint64_t>(sum));
     std::size_t choice = 0;
@@ -91,12 +93,27 @@ void Monkey::begin(engine::Application& game) {
             game.keyReleased(engine::kBackKey);
             left_ = between(0.05f, 1.0f);
             break;
-        default:
+        case 6:
             gesture_ = Gesture::background;
             game.enteredBackground();
             inBackground_ = true;
             left_ = between(0.1f, 2.0f);
             break;
+        default:  // The home key: the child plays with something else for a while.
+            gesture_ = Gesture::background;
+            game.enteredBackground();
+            inBackground_ = true;
+            left_ = between(5.0f, 40.0f);
+            break;
+    }
+}
+
+void Monkey::interrupt(engine::Application& game) {
+    if (random_() % 2 == 0) {
+        game.keyReleased(engine::kBackKey);
+    } else if (!inBackground_) {
+        game.enteredBackground();
+        inBackground_ = true;
     }
 }
 
@@ -127,6 +144,7 @@ void Monkey::frame(engine::Application& game, float seconds) {
             break;
         default: break;
     }
+    if ((first_.down || second_.down) && random_() % kInterruptEvery == 0) interrupt(game);
     if (left_ <= 0) end(game);
 }
 

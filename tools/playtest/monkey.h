@@ -10,8 +10,10 @@
 
 namespace playtest {
 
-/// Random play: taps, drags, long presses, second fingers, the back key and trips to the background, fed to the game
-/// one frame at a time through the same calls as the shell's. Half of its touches aim at things that can be touched.
+/// Random play: taps, drags, long presses, second fingers, the back key, short trips to the background and long stays
+/// on the home screen, fed to the game one frame at a time through the same calls as the shell's. The back key and
+/// the background also come in the middle of a gesture, with a finger down. Half of its touches aim at things that
+/// can be touched.
 class Monkey {
 public:
     /// `targets` lists points worth touching in the current scene (buttons, pictures); it may give none.
@@ -42,6 +44,8 @@ private:
 
     void begin(engine::Application& game);
     void end(engine::Application& game);
+    /// The back key, or the background, with a finger down.
+    void interrupt(engine::Application& game);
     engine::Vec2 somewhere();
     float between(float low, float high);
     void press(engine::Application& game, Finger& finger, engine::Vec2 point);

@@ -5,7 +5,7 @@
 namespace playtest {
 
 const char* const kUsage =
-    "usage: playtest ROUTE [--seed N] [--shots DIR] [--monkey SECONDS] [--timing] [--size WIDTHxHEIGHT]\n"
+    "usage: playtest ROUTE [--seed N] [--shots DIR] [--monkey SECONDS] [--timing] [--size WIDTHxHEIGHT] [--rounds N]\n"
     "Plays the game without a display or sound card, on a fixed time step, through the same input path as a finger.\n"
     "Exits 0 only if the route was finished and no file or animation was missing.\n";
 
@@ -40,7 +40,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
         const bool hasValue = i + 1 < arguments.size();
         if (argument == "--timing") {
             options.timing = true;
-        } else if (argument == "--seed" || argument == "--shots" || argument == "--monkey" || argument == "--size") {
+        } else if (argument == "--seed" || argument == "--shots" || argument == "--monkey" || argument == "--size" ||
+                   argument == "--rounds") {
             if (!hasValue) {
                 error = argument + " needs a value";
                 return std::nullopt;
@@ -53,6 +54,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
                 return std::nullopt;
             } else if (argument == "--size" && !parseSize(value, options.width, options.height)) {
                 error = "--size takes WIDTHxHEIGHT, each from 320 to 4096, not \"" + value + "\"";
+                return std::nullopt;
+            } else if (argument == "--rounds" &&
+                       (!parseNumber(value, options.rounds) || options.rounds < 1 || options.rounds > 100)) {
+                error = "--rounds takes a number from 1 to 100, not \"" + value + "\"";
                 return std::nullopt;
             } else if (argument == "--monkey" && (!parseNumber(value, options.monkeySeconds) ||
                                                   !(options.monkeySeconds >= 0 && options.monkeySeconds < 1e6f))) {

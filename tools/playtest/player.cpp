@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/audio/audio.h"
 #include "engine/core/missing.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/director.h"
@@ -97,18 +98,50 @@ void Player::advance() {
     // What a touch did before the frame holds the game as long as the frame's own work.
     const double logic = millisecondsSince(start) + inputMilliseconds_;
     inputMilliseconds_ = 0;
-    // A scene is built inside the frame that asks for it, and shows (or its transition starts) in the next one.
+    // A scene is built inside the frame that asks for it, and shows (or its transition starts) in the next one. That
+    // frame counts as the new scene's build, not as a frame of the old one.
+    const bool built = director_.hasPendingChange();
     if (options_.timing && builtLastFrame_) timing_.sceneBuilt(arrivingName(), buildMilliseconds_);
-    builtLastFrame_ = options_.timing && director_.hasPendingChange();
+    builtLastFrame_ = options_.timing && built;
     buildMilliseconds_ = logic;
     if (drawing_) {
         game_.draw();
         drawing_->present();  // Drawing is done only once the device has finished the frame.
         if (frames_ == 0) timing_.firstFrame(millisecondsSince(started_));
     }
-    if (options_.timing) timing_.frame(sceneName(), logic, millisecondsSince(start));
+    if (options_.timing && !built) timing_.frame(sceneName(), logic, millisecondsSince(start));
     ++frames_;
+    noteScene();
     checkHealth();
+    checkLoops();
+}
+
+void Player::checkLoops() {
+    const auto& loops = engine::Audio::current().loopsPlaying();
+    // A loop belongs to the scene that runs when it starts, or to the one that a transition brings.
+    const engine::Scene* running = director_.runningScene();
+    const auto* transition = dynamic_cast<const engine::Transition*>(running);
+    const engine::Scene* owner = transition ? transition->incoming() : running;
+    std::erase_if(loopOwners_, [&](const auto& entry) { return !loops.contains(entry.first); });
+    for (const auto& [id, file] : loops) loopOwners_.try_emplace(id, LoopOwner{owner, arrivingName()});
+
+    // Once a new scene has come, whatever the old one started must have stopped.
+    const engine::Scene* settled = scene();
+    if (!settled || settled == loopsCheckedIn_) return;
+    loopsCheckedIn_ = settled;
+    for (const auto& [id, file] : loops) {
+        const LoopOwner& started = loopOwners_.at(id);
+        if (started.scene != settled)
+            fail("the loop \"" + file + "\" that " + started.name + " started still sounds in " + sceneName());
+    }
+}
+
+void Player::noteScene() {
+    const engine::Scene* running = scene();
+    if (!running || running == lastNoted_) return;
+    lastNoted_ = running;
+    if (std::find(scenesSeen_.begin(), scenesSeen_.end(), sceneName()) == scenesSeen_.end())
+        scenesSeen_.push_back(sceneName());
 }
 
 void Player::frame() {
@@ -130,6 +163,7 @@ void Player::onSceneChange() {
     for (float played = 0; played < options_.monkeySeconds && monkeyBudget_ > 0; played += kStep) {
         monkey.frame(game_, kStep);
         advance();
+        ++monkeyFrames_;
         monkeyBudget_ -= kStep;
     }
     monkey.finish(game_);

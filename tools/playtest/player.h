@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -60,6 +62,8 @@ public:
     std::string sceneName() const;
     /// Points worth touching: the centres of the visible pictures of the running scene, front first.
     std::vector<engine::Vec2> touchablePoints() const;
+    /// The name of every scene that has run so far, each once, in the order they first came.
+    const std::vector<std::string>& scenesSeen() const { return scenesSeen_; }
 
     /// Names what the route does next, for the report of a failure.
     void step(std::string description) { step_ = std::move(description); }
@@ -71,6 +75,9 @@ public:
     /// When the program started, for the time to the first frame.
     void startedAt(std::chrono::steady_clock::time_point start) { started_ = start; }
     float playedSeconds() const { return static_cast<float>(frames_) * kStep; }
+    std::uint64_t seed() const { return options_.seed; }
+    /// Of the seconds played, those of random play.
+    float monkeySeconds() const { return static_cast<float>(monkeyFrames_) * kStep; }
     const Timing& timing() const { return timing_; }
 
 private:
@@ -82,9 +89,18 @@ private:
     std::string step_ = "start";
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     long frames_ = 0;
+    long monkeyFrames_ = 0;
     int shots_ = 0;
     bool fingerDown_ = false;
     const engine::Scene* lastScene_ = nullptr;
+    std::vector<std::string> scenesSeen_;
+    const engine::Scene* lastNoted_ = nullptr;
+    struct LoopOwner {
+        const engine::Scene* scene;
+        std::string name;
+    };
+    std::map<std::uint32_t, LoopOwner> loopOwners_;  // By the loop's id.
+    const engine::Scene* loopsCheckedIn_ = nullptr;
     float monkeyBudget_ = 0;
     bool builtLastFrame_ = false;
     double buildMilliseconds_ = 0;
@@ -96,6 +112,10 @@ private:
     std::string arrivingName() const;
     void checkHealth() const;
     void onSceneChange();
+    /// Adds the running scene to those seen, also during random play.
+    void noteScene();
+    /// Fails when a looping sound that a scene started still sounds after it has gone.
+    void checkLoops();
     void finger(engine::TouchPhase phase, engine::Vec2 point);
 };
 

@@ -52,8 +52,8 @@ std::string Timing::report() const {
     char line[256];
     std::snprintf(line, sizeof line, "first frame %.0f ms\n", firstFrame_);
     text += line;
-    std::snprintf(line, sizeof line, "%-32s %7s %10s %10s %10s %10s %10s %9s\n", "scene", "frames", "logic p50",
-                  "logic p99", "logic max", "frame p50", "build max", "peak MiB");
+    std::snprintf(line, sizeof line, "%-26s %7s %10s %10s %10s %10s %10s %10s %9s\n", "scene", "frames", "logic p50",
+                  "logic p99", "logic max", "frame p50", "frame p99", "build max", "peak MiB");
     text += line;
     for (const std::string& name : order_) {
         const Scene& figures = scenes_.at(name);
@@ -62,9 +62,9 @@ std::string Timing::report() const {
         // The longest frame: one long hold, such as a photo taken inside a tap, hides below the 99th percentile.
         const double longest =
             figures.logic.empty() ? 0 : *std::max_element(figures.logic.begin(), figures.logic.end());
-        std::snprintf(line, sizeof line, "%-32s %7zu %10.3f %10.3f %10.3f %10.3f %10.1f %9.1f\n", name.c_str(),
+        std::snprintf(line, sizeof line, "%-26s %7zu %10.3f %10.3f %10.3f %10.3f %10.3f %10.1f %9.1f\n", name.c_str(),
                       figures.logic.size(), percentile(figures.logic, 0.5), percentile(figures.logic, 0.99), longest,
-                      percentile(figures.whole, 0.5), build, figures.peakMiB);
+                      percentile(figures.whole, 0.5), percentile(figures.whole, 0.99), build, figures.peakMiB);
         text += line;
     }
     return text;

@@ -35,15 +35,20 @@ std::string Audio::find(const std::string& file) const {
 
 std::uint32_t Audio::playEffect(const std::string& file, bool loop) {
     const std::string path = find(file);
-    return path.empty() ? 0 : device_.playEffect(path, loop);
+    const std::uint32_t id = path.empty() ? 0 : device_.playEffect(path, loop);
+    if (id != 0 && loop) loops_[id] = file;
+    return id;
 }
 
 void Audio::stopEffect(std::uint32_t id) {
-    if (id != 0) device_.stopEffect(id);
+    if (id == 0) return;
+    device_.stopEffect(id);
+    loops_.erase(id);
 }
 
 void Audio::stopAllEffects() {
     device_.stopAllEffects();
+    loops_.clear();
 }
 
 void Audio::pauseAllEffects() {

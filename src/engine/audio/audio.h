@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/audio/audio_device.h"
@@ -28,6 +29,8 @@ public:
     void pauseAllEffects();
     void resumeAllEffects();
     bool isEffectPlaying(std::uint32_t id) const;
+    /// The looping effects that have not been stopped, by id: a loop sounds until someone stops it.
+    const std::map<std::uint32_t, std::string>& loopsPlaying() const { return loops_; }
     /// 0..1, for the effects playing now and for later ones.
     void setEffectsVolume(float volume);
     float effectsVolume() const { return effectsVolume_; }
@@ -47,6 +50,7 @@ private:
     Audio* previous_;
     float effectsVolume_ = 1;
     float musicVolume_ = 1;
+    std::map<std::uint32_t, std::string> loops_;
 
     std::string find(const std::string& file) const;
 };

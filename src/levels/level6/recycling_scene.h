@@ -48,6 +48,7 @@ protected:
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void onBackKey() override;
+    void onExit() override;
 
 private:
     // The layout.

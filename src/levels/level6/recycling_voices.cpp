@@ -80,6 +80,13 @@ void Phase6::stopTrollySound() {
     engine::Audio::current().stopEffect(trolleySoundId);
 }
 
+void Phase6::onExit() {
+    // The truck's and the trolley's loops end with the yard, whichever way it is left.
+    StopTruckSound();
+    stopTrollySound();
+    GameScene::onExit();
+}
+
 void Phase6::binopenSOund() {
     engine::Audio::current().playEffect("door close.mp3");
 }

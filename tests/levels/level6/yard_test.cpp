@@ -25,6 +25,14 @@ TEST_F(YardStage, NothingOnTheTruckAnswersUntilItHasStopped) {
     EXPECT_FALSE(yard_->itemsLocked());
 }
 
+TEST_F(YardStage, TheTrucksLoopEndsWithTheYardWhicheverWayItIsLeft) {
+    seconds(1.0f);
+    ASSERT_FALSE(engine::Audio::current().loopsPlaying().empty()) << "the truck drives in to its loop";
+    director_->replaceScene(std::make_unique<engine::Scene>());
+    frames(2);
+    EXPECT_TRUE(engine::Audio::current().loopsPlaying().empty());
+}
+
 TEST_F(YardStage, WasteCarriedToAnotherMachineSaysNoAndGoesBackToTheTruck) {
     waitForTheTruck();
     carryWaste(1, kOrangeMachine);

@@ -21,6 +21,7 @@
 #include "route_helpers.h"
 #include "routes.h"
 #include "routes/counter.h"
+#include "routes/levels.h"
 #include "toolkit/screen.h"
 
 namespace {
@@ -308,7 +309,9 @@ bool playCounter(Player& player) {
 
 // --- The whole level -----------------------------------------------------------------------------------------
 
-bool playLevel(Player& player) {
+/// Into the aisle by the town map, unless the game is there already (by the last level's next-level button).
+bool openTheAisle(Player& player) {
+    if (screen<Phase_1>(player) && !sceneChangeUnderway()) return true;
     player.step("open the town map");
     // A fresh map each time: random play may have left a popup open on the last one.
     const LevelScreen* before = screen<LevelScreen>(player);
@@ -333,7 +336,11 @@ bool playLevel(Player& player) {
             return screen<Phase_1>(player) != nullptr || !screen<LevelScreen>(player);
         },
         kSceneTimeout);
-    if (!screen<Phase_1>(player)) return false;
+    return screen<Phase_1>(player) != nullptr;
+}
+
+bool playLevel(Player& player) {
+    if (!openTheAisle(player)) return false;
     const int customer = Phase_1_Char;
     if (!playAisle(player, *screen<Phase_1>(player))) return false;
     for (int k = 1; k <= 5; ++k) {
@@ -345,12 +352,22 @@ bool playLevel(Player& player) {
     return playtest::playCounter(player, 1);
 }
 
-const playtest::RouteEntry route("level1", [](Player& player) {
+void playTheLevel(Player& player) {
     player.waitUntil([&] { return player.scene() != nullptr; }, kSceneTimeout, "the first screen");
     for (int attempt = 0; !playLevel(player); ++attempt) {
         if (attempt == kAttempts) player.fail("random play kept taking the game out of level 1");
     }
     player.shot("level 1 done");
-});
+}
+
+const playtest::RouteEntry route("level1", playTheLevel);
 
 }  // namespace
+
+namespace playtest {
+
+void playLevel1(Player& player) {
+    playTheLevel(player);
+}
+
+}  // namespace playtest

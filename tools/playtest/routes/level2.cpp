@@ -24,6 +24,7 @@
 #include "route_helpers.h"
 #include "routes.h"
 #include "routes/counter.h"
+#include "routes/levels.h"
 #include "toolkit/screen.h"
 
 namespace {
@@ -135,6 +136,7 @@ bool openLevelTwo(Player& player) {
     player.step("go to the level screen and choose level 2");
     for (int tries = 0; tries < 5; ++tries) {
         player.waitUntil([&] { return player.scene() && !sceneChangeUnderway(); }, kSceneTimeout, "a still screen");
+        if (steadyScreen<Phase2_View1_ZigPuzzel>(player)) return true;  // Come by the next-level button, or by chance.
         if (!steadyScreen<LevelScreen>(player)) goTo(Screen::levels);
         within(player, 3, [&] { return steadyScreen<LevelScreen>(player) && inputOn(); });
         player.wait(1.5f);  // The map's own opening, and its input lock.
@@ -368,28 +370,44 @@ bool playShopping(Player& player) {
     return true;
 }
 
+/// Plays one stock to the end, unless the level screen gives one of `done`; the stock played, 0 for none.
+int playAStock(Player& player, const std::set<int>& done) {
+    if (!openLevelTwo(player)) return 0;
+    const int stock = Phase2_MainBunch;
+    if (done.count(stock)) {
+        player.waitUntil([&] { return inputOn(); }, 6, "the puzzle's input");
+        player.back();  // This stock is done: the back key leads to the level screen.
+        return 0;
+    }
+    try {
+        if (!playPuzzle(player) || !playShopping(player)) return 0;
+    } catch (const ScreenLeft&) {
+        return 0;  // Random play took the game elsewhere: start the level again.
+    }
+    watch(nullptr);
+    if (!playtest::playCounter(player, 2)) return 0;
+    player.shot("done stock " + std::to_string(stock));
+    return stock;
+}
+
 const playtest::RouteEntry route("level2", [](Player& player) {
     player.waitUntil([&] { return player.scene() != nullptr; }, kSceneTimeout, "the first screen");
     std::set<int> played;
     for (int play = 0; play < kMostPlays && played.size() < 3; ++play) {
-        if (!openLevelTwo(player)) continue;
-        const int stock = Phase2_MainBunch;
-        if (played.count(stock)) {
-            player.waitUntil([&] { return inputOn(); }, 6, "the puzzle's input");
-            player.back();  // This stock is done: the back key leads to the level screen.
-            continue;
-        }
-        try {
-            if (!playPuzzle(player) || !playShopping(player)) continue;
-        } catch (const ScreenLeft&) {
-            continue;  // Random play took the game elsewhere: start the level again.
-        }
-        watch(nullptr);
-        if (!playtest::playCounter(player, 2)) continue;
-        played.insert(stock);
-        player.shot("done stock " + std::to_string(stock));
+        if (const int stock = playAStock(player, played)) played.insert(stock);
     }
     if (played.size() < 3) player.fail("not every stock could be played to the end");
 });
 
 }  // namespace
+
+namespace playtest {
+
+void playLevel2(Player& player) {
+    for (int play = 0; play < kMostPlays; ++play) {
+        if (playAStock(player, {})) return;
+    }
+    player.fail("level 2 could not be played to the end");
+}
+
+}  // namespace playtest

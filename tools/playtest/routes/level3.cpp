@@ -13,6 +13,7 @@
 #include "player.h"
 #include "route_helpers.h"
 #include "routes.h"
+#include "routes/levels.h"
 #include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
 #include "towards_level.h"
@@ -121,7 +122,7 @@ bool serveTheOrder(Player& player, phase3_foodview& counter) {
     return true;
 }
 
-const playtest::RouteEntry route("level3", [](Player& player) {
+void playTheLevel(Player& player) {
     bool refused = false;
     bool shotMidPlay = false;
     for (int visit = 0; visit < kMostVisits; ++visit) {
@@ -150,6 +151,16 @@ const playtest::RouteEntry route("level3", [](Player& player) {
         return;
     }
     player.fail("the monkey kept taking the game away from the counter");
-});
+}
+
+const playtest::RouteEntry route("level3", playTheLevel);
 
 }  // namespace
+
+namespace playtest {
+
+void playLevel3(Player& player) {
+    playTheLevel(player);
+}
+
+}  // namespace playtest

@@ -18,6 +18,7 @@
 #include "player.h"
 #include "route_helpers.h"
 #include "routes.h"
+#include "routes/levels.h"
 #include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
 
@@ -233,7 +234,7 @@ void shelveTheBoxes(Player& player, Phase4& shop) {
     if (untouched && !wrongMoveMade) player.fail("no box could be taken to a wrong shelf");
 }
 
-const playtest::RouteEntry route("level4", [](Player& player) {
+void playTheLevel(Player& player) {
     Phase4& shop = toTheShop(player);
     player.shot("start");
     if (shop.toolIcon(1)->opacity() == Phase4::kOpen) {
@@ -258,6 +259,16 @@ const playtest::RouteEntry route("level4", [](Player& player) {
     player.waitUntil([&] { return next->scale() > 0.5f && next->runningActions() > 0; }, 8, "the pulsing button");
     player.wait(1.5f);
     player.shot("end");
-});
+}
+
+const playtest::RouteEntry route("level4", playTheLevel);
 
 }  // namespace
+
+namespace playtest {
+
+void playLevel4(Player& player) {
+    playTheLevel(player);
+}
+
+}  // namespace playtest

@@ -19,6 +19,7 @@
 #include "player.h"
 #include "route_helpers.h"
 #include "routes.h"
+#include "routes/levels.h"
 #include "toolkit/setting_panel.h"
 #include "towards_level.h"
 
@@ -191,3 +192,11 @@ void parkAll(Player& player) {
 const playtest::RouteEntry route("level5", parkAll);
 
 }  // namespace
+
+namespace playtest {
+
+void playLevel5(Player& player) {
+    parkAll(player);
+}
+
+}  // namespace playtest

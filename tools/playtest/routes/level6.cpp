@@ -17,6 +17,7 @@
 #include "player.h"
 #include "route_helpers.h"
 #include "routes.h"
+#include "routes/levels.h"
 #include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
 #include "towards_level.h"
@@ -170,13 +171,23 @@ void playTheYard(Player& player) {
     player.fail("the next-level button never pulsed");
 }
 
-const playtest::RouteEntry route("level6", [](Player& player) {
+void playTheLevel(Player& player) {
     playTheYard(player);
     player.step("the next-level button pulses");
     player.wait(1);
     Phase6* yard = screen<Phase6>(player);
     if (!yard || yard->settingPanel()->button(SettingPanel::kNextLevel)->scale() < 0.5f)
         player.fail("the next-level button did not grow in");
-});
+}
+
+const playtest::RouteEntry route("level6", playTheLevel);
 
 }  // namespace
+
+namespace playtest {
+
+void playLevel6(Player& player) {
+    playTheLevel(player);
+}
+
+}  // namespace playtest

@@ -25,6 +25,7 @@
 #include "route_helpers.h"
 #include "routes.h"
 #include "routes/counter.h"
+#include "routes/levels.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
@@ -274,11 +275,15 @@ bool playBakery(Player& player) {
     return true;
 }
 
-const playtest::RouteEntry route("level7-cake", [](Player& player) {
+void playTheLevel(Player& player) {
     player.waitUntil([&] { return player.scene() != nullptr; }, kSceneTimeout, "the first screen");
     for (int attempt = 0; !playBakery(player); ++attempt) {
         if (attempt == kAttempts) player.fail("random play kept taking the game away from the bakery");
     }
+}
+
+const playtest::RouteEntry route("level7-cake", [](Player& player) {
+    playTheLevel(player);
     player.step("tap the pulsing next-level button");
     auto* packing = screen<BagPackingView>(player);
     if (!packing) player.fail("the level did not end at bag packing");
@@ -290,3 +295,11 @@ const playtest::RouteEntry route("level7-cake", [](Player& player) {
 });
 
 }  // namespace
+
+namespace playtest {
+
+void playLevel7Cake(Player& player) {
+    playTheLevel(player);
+}
+
+}  // namespace playtest

@@ -23,6 +23,7 @@
 #include "route_helpers.h"
 #include "routes.h"
 #include "routes/counter.h"
+#include "routes/levels.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/screen.h"
 
@@ -342,7 +343,7 @@ void towardsTheCandyStand(Player& player) {
         player, [&] { return player.scene() != before && player.scene(); }, 15);
 }
 
-const playtest::RouteEntry route("level7-candy", [](Player& player) {
+void playTheLevel(Player& player) {
     bool sortingWrongMove = false, bagsWrongMove = false;
     for (int visit = 0; visit < kMostVisits; ++visit) {
         soon(
@@ -362,6 +363,16 @@ const playtest::RouteEntry route("level7-candy", [](Player& player) {
         player.wait(Player::kStep);
     }
     player.fail("the end of the candy shop could not be reached");
-});
+}
+
+const playtest::RouteEntry route("level7-candy", playTheLevel);
 
 }  // namespace
+
+namespace playtest {
+
+void playLevel7Candy(Player& player) {
+    playTheLevel(player);
+}
+
+}  // namespace playtest

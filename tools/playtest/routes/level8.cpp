@@ -18,6 +18,7 @@
 #include "player.h"
 #include "route_helpers.h"
 #include "routes.h"
+#include "routes/levels.h"
 #include "toolkit/setting_panel.h"
 #include "towards_level.h"
 
@@ -175,7 +176,7 @@ void done(Player& player, phase8_dressup& room) {
     player.shot("end");
 }
 
-const playtest::RouteEntry route("level8", [](Player& player) {
+void playTheLevel(Player& player) {
     phase8_dressup* room = &toChangingRoom(player);
     player.shot("start");
     player.step("tap the empty floor");
@@ -189,6 +190,16 @@ const playtest::RouteEntry route("level8", [](Player& player) {
     dressInEveryCategory(player, *room);
     takePhotos(player, *room);
     done(player, *room);
-});
+}
+
+const playtest::RouteEntry route("level8", playTheLevel);
 
 }  // namespace
+
+namespace playtest {
+
+void playLevel8(Player& player) {
+    playTheLevel(player);
+}
+
+}  // namespace playtest
