@@ -169,6 +169,12 @@ void dropOnAnotherPlace(Player& player, Phase2_View1_ZigPuzzel& puzzle) {
     const Vec2 wrong = emptyPlaceOf(puzzle, other) - Vec2{0, kPieceHangs};
     Finger finger(player);
     finger.down(centreOf(*piece));
+    // After random play the scene may still hold its own short lock; like a child, tap again a moment later.
+    for (int attempt = 0; attempt < 4 && piece->opacity() == 255; ++attempt) {
+        finger.up();
+        pause(player, 1.0f);
+        finger.down(centreOf(*piece));
+    }
     finger.slide({wrong.x, centreOf(*piece).y}, 0.4f);  // Along the panel, below the shelf, then up.
     finger.slide(wrong, 0.4f);
     if (piece->opacity() != 250 || puzzle.placedCount() != 0) player.fail("a piece went into another item's place");

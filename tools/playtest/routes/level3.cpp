@@ -9,6 +9,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
+#include "globals/menus.h"
 #include "levels/level3/food_counter_scene.h"
 #include "player.h"
 #include "route_helpers.h"
@@ -40,6 +41,11 @@ phase3_foodview* towardsTheCounter(Player& player) {
     player.waitUntil([&] { return takesTouches(player); }, 12, "a screen that takes touches");
     if (auto* counter = screen<phase3_foodview>(player)) return counter;
     const engine::Scene* before = player.scene();
+    if (isMultiLanguagePopupOpen) {  // Closing the popup leaves the screen as it is.
+        stepTowardsLevel(player, kFoodCounterLevel);
+        player.waitUntil([] { return !isMultiLanguagePopupOpen; }, 15, "the popup closed");
+        return nullptr;
+    }
     stepTowardsLevel(player, kFoodCounterLevel);
     // The next scene may be built where the last one was, so a change is also seen in the iris between them.
     bool changed = false;

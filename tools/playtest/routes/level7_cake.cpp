@@ -113,20 +113,32 @@ bool chooseCake(Player& player) {
 
 /// Shows the page of `category` that holds `item` and taps it.
 bool tapThumbnail(Player& player, phase7_cakeview1& bakery, int category, int item) {
-    if (bakery.selectedCategory() != category) {
-        player.tap(centreOf(*bakery.tab(category)));
+    // After random play the scene may still hold a short lock of its own; like a child, try again a moment later.
+    constexpr int kTapAttempts = 4;
+    const int cake = bakery.currentCake();
+    for (int attempt = 0; attempt < kTapAttempts; ++attempt) {
+        if (attempt > 0) player.wait(1.0f);
+        if (!still(player, bakery)) return false;
+        if (bakery.selectedCategory() != category) {
+            player.tap(centreOf(*bakery.tab(category)));
+            player.wait(kAfterTap);
+        }
+        if (!still(player, bakery)) return false;
+        engine::Sprite& thumb = *bakery.thumbnail(category, item);
+        if (thumb.scale() == 0) {
+            player.tap(centreOf(item > 4 ? *bakery.downArrow() : *bakery.upArrow()));
+            player.wait(0.1f);
+        }
+        if (!still(player, bakery)) return false;
+        if (thumb.scale() == 0) {
+            if (attempt + 1 < kTapAttempts) continue;
+            player.fail("the arrows did not bring thumbnail " + std::to_string(item) + " up");
+        }
+        const int before = bakery::recordOf(category)[cake];
+        player.tap(centreOf(thumb));
         player.wait(kAfterTap);
+        if (!still(player, bakery) || bakery::recordOf(category)[cake] != before) break;
     }
-    if (!still(player, bakery)) return false;
-    engine::Sprite& thumb = *bakery.thumbnail(category, item);
-    if (thumb.scale() == 0) {
-        player.tap(centreOf(item > 4 ? *bakery.downArrow() : *bakery.upArrow()));
-        player.wait(0.1f);
-    }
-    if (!still(player, bakery)) return false;
-    if (thumb.scale() == 0) player.fail("the arrows did not bring thumbnail " + std::to_string(item) + " up");
-    player.tap(centreOf(thumb));
-    player.wait(kAfterTap);
     return still(player, bakery);
 }
 
