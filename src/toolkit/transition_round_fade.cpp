@@ -12,6 +12,7 @@ std::unique_ptr<TransitionRoundFade> TransitionRoundFade::create(float seconds,
 void TransitionRoundFade::onEnter() {
     Transition::onEnter();
     const engine::Size window = engine::Director::current().windowSize();
+    engine::Director::current().textures().keepLoaded(kPicture);  // It comes at every change of screen.
     auto iris = engine::Sprite::create(kPicture);
     iris->setPosition({window.width / 2, window.height / 2});
     iris->setScale(kOpenScale);

@@ -75,6 +75,22 @@ TEST_F(Pictures, TexturesInUseSurviveAPurge) {
     EXPECT_EQ(graphics_.texturesAlive, alive - 2);
 }
 
+TEST_F(Pictures, ALeavingSceneTakesThePicturesOnlyItUsedOverTheNextFrames) {
+    Scene& first = show();
+    first.add(Sprite::create("box.png"));
+    first.add(Sprite::create("ball.png"));
+    first.add(Sprite::create("tall.png"));
+    Scene& second = show();  // Replaces the first, which leaves at the end of the frame.
+    second.add(Sprite::create("ball.png"));
+    frames(5);
+    EXPECT_FALSE(cache().isLoaded("box.png"));
+    EXPECT_FALSE(cache().isLoaded("tall.png"));
+    EXPECT_TRUE(cache().isLoaded("ball.png"));  // Still shown by the scene that came.
+    cache().load("wide.png");                   // Loaded afterwards and not yet shown: kept until a scene leaves.
+    frames(5);
+    EXPECT_TRUE(cache().isLoaded("wide.png"));
+}
+
 TEST_F(Pictures, SpriteDrawsItsInkInsideItsBoxAndASwapKeepsTheSize) {
     Scene& scene = show();
     Sprite& box = *scene.add(Sprite::create("box.png"));

@@ -1,5 +1,7 @@
 #include "engine/render/texture_cache.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/asset_error.h"
@@ -65,6 +67,15 @@ TexturePtr TextureCache::load(const std::string& name) {
     auto texture = makeTexture(graphics_, *image, {0, name, size, ink});
     textures_[name] = texture;
     return texture;
+}
+
+bool TextureCache::removeOneUnused() {
+    const auto unused = std::find_if(textures_.begin(), textures_.end(), [this](const auto& entry) {
+        return entry.second.use_count() == 1 && !keptLoaded_.contains(entry.first);
+    });
+    if (unused == textures_.end()) return false;
+    textures_.erase(unused);
+    return true;
 }
 
 void TextureCache::removeUnused() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/core/files.h"
@@ -28,6 +29,10 @@ public:
 
     /// Forgets the textures that nothing else holds.
     void removeUnused();
+    /// Drops one picture that nothing uses and that is not kept loaded; false when there was none.
+    bool removeOneUnused();
+    /// A picture that comes back again and again (the scene change's own) is not dropped while unused.
+    void keepLoaded(const std::string& name) { keptLoaded_.insert(name); }
     /// Forgets all; those in use stay alive with their holders.
     void removeAll() { textures_.clear(); }
 
@@ -45,6 +50,7 @@ private:
     bool indexed_ = false;
     std::map<std::string, Entry> index_;
     std::map<std::string, TexturePtr> textures_;
+    std::set<std::string> keptLoaded_;
 };
 
 }  // namespace engine

@@ -69,6 +69,7 @@ void Director::leave(std::unique_ptr<Scene> scene) {
         if (part) part->cleanup();
     }
     Ticker::instance().keepUntilEndOfFrame(std::move(scene));
+    scenesLeft_ = true;
 }
 
 void Director::enter(Scene& scene) {
@@ -159,6 +160,9 @@ void Director::frame(float seconds) {
         } while (left > kNoTimeLeft && ++steps < kMostSteps);
     }
     Ticker::instance().endFrame();
+    // The pictures that only a scene just left drew go with it, so that a level holds one scene's pictures at a time:
+    // one a frame, since freeing a large one takes a while.
+    if (scenesLeft_) scenesLeft_ = textures_.removeOneUnused();
 }
 
 void Director::draw() {

@@ -89,6 +89,7 @@ private:
     SceneChangeHook sceneChanged_;
     bool paused_ = false;
     bool finished_ = false;
+    bool scenesLeft_ = false;  // A scene has left: the pictures only it used go, one at each frame's end.
 };
 
 }  // namespace engine
