@@ -104,10 +104,34 @@ protected:
     /// The game's own baked pictures, characters and sounds.
     void useBakedFiles() { director_->files().addSearchPath(GROCERY_RESOURCES); }
 
+    /// Where a point given to the finger shows on screen: a stage whose tests aim in a layer's points turns them here.
+    virtual engine::Vec2 onScreen(engine::Vec2 point) const { return point; }
+    // The one finger, each step followed by a frame.
+    void press(engine::Vec2 point) { touch(engine::TouchPhase::began, point); }
+    void moveTo(engine::Vec2 point) { touch(engine::TouchPhase::moved, point); }
+    void lift(engine::Vec2 point) { touch(engine::TouchPhase::ended, point); }
+    /// A drag in small steps, one move a frame, as a finger gives them.
+    void slide(engine::Vec2 from, engine::Vec2 to, int steps = 20) {
+        for (int i = 1; i <= steps; ++i)
+            moveTo(engine::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+    }
+    /// The finger lifts while input is off, so the scene never hears of it.
+    void liftUnheard(engine::Vec2 point) {
+        director_->events().setEnabled(false);
+        lift(point);
+        director_->events().setEnabled(true);
+    }
+
     Device device_;
     engine::RecordingHost host_;
     engine::SettingsStore settings_;
     std::unique_ptr<engine::Audio> audio_;
+
+private:
+    void touch(engine::TouchPhase phase, engine::Vec2 point) {
+        director_->touch(phase, 0, onScreen(point));
+        frames(1);
+    }
 };
 
 }  // namespace stage_support

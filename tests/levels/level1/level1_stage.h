@@ -78,28 +78,12 @@ protected:
         return scene && !scene->children().empty() ? scene->children().front() : nullptr;
     }
 
-    // The finger, in design points.
-    void press(engine::Vec2 at) {
-        director_->touch(engine::TouchPhase::began, 0, at);
-        frames(1);
-    }
-    void moveTo(engine::Vec2 at) {
-        director_->touch(engine::TouchPhase::moved, 0, at);
-        frames(1);
-    }
-    void lift(engine::Vec2 at) {
-        director_->touch(engine::TouchPhase::ended, 0, at);
-        frames(1);
-    }
-    void slide(engine::Vec2 from, engine::Vec2 to, int steps = 12) {
-        for (int i = 1; i <= steps; ++i)
-            moveTo(engine::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)));
-    }
-    /// The finger lifts while input is off, so the scene never hears of it.
+    // The finger, in design points; the aisle's drags take fewer, longer steps.
+    void slide(engine::Vec2 from, engine::Vec2 to, int steps = 12) { GameStage::slide(from, to, steps); }
+    /// The finger lifts unheard and input is left as it was, on or off.
     void liftUnheard(engine::Vec2 at) {
         const bool was = director_->events().isEnabled();
-        director_->events().setEnabled(false);
-        lift(at);
+        GameStage::liftUnheard(at);
         director_->events().setEnabled(was);
     }
     bool inputOn() const { return director_->events().isEnabled(); }

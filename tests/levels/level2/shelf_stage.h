@@ -47,28 +47,7 @@ protected:
     bool inputOn() const { return director_->events().isEnabled(); }
 
     engine::Node& layer() const { return *director_->runningScene()->children().front(); }
-    engine::Vec2 onScreen(engine::Vec2 inLayer) const { return layer().toWorld(inLayer); }
-    void press(engine::Vec2 inLayer) {
-        director_->touch(engine::TouchPhase::began, 0, onScreen(inLayer));
-        frames(1);
-    }
-    void moveTo(engine::Vec2 inLayer) {
-        director_->touch(engine::TouchPhase::moved, 0, onScreen(inLayer));
-        frames(1);
-    }
-    void lift(engine::Vec2 inLayer) {
-        director_->touch(engine::TouchPhase::ended, 0, onScreen(inLayer));
-        frames(1);
-    }
-    void slide(engine::Vec2 from, engine::Vec2 to, int steps = 20) {
-        for (int i = 1; i <= steps; ++i) moveTo(engine::mix(from, to, static_cast<float>(i) / steps));
-    }
-    /// The finger lifts while input is off, so the scene never hears of it.
-    void liftUnheard(engine::Vec2 inLayer) {
-        director_->events().setEnabled(false);
-        lift(inLayer);
-        director_->events().setEnabled(true);
-    }
+    engine::Vec2 onScreen(engine::Vec2 inLayer) const override { return layer().toWorld(inLayer); }
 };
 
 }  // namespace level2_testing

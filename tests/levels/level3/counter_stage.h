@@ -63,20 +63,9 @@ protected:
     bool inputOn() const { return director_->events().isEnabled(); }
 
     /// Where the child sees a point of the counter.
-    engine::Vec2 onScreen(engine::Vec2 point) const { return counter_->toWorld(point); }
-    engine::Vec2 foodOnScreen(int item) const { return onScreen(counter_->tableItem(item)->boundingBox().centre()); }
-    void press(int item) {
-        director_->touch(engine::TouchPhase::began, 0, foodOnScreen(item));
-        frames(1);
-    }
-    void moveTo(engine::Vec2 layerPoint) {
-        director_->touch(engine::TouchPhase::moved, 0, onScreen(layerPoint));
-        frames(1);
-    }
-    void lift(engine::Vec2 layerPoint) {
-        director_->touch(engine::TouchPhase::ended, 0, onScreen(layerPoint));
-        frames(1);
-    }
+    engine::Vec2 onScreen(engine::Vec2 point) const override { return counter_->toWorld(point); }
+    using GameStage::press;
+    void press(int item) { press(counter_->tableItem(item)->boundingBox().centre()); }
     /// Picks the food up, brings it over the plate and lets go there.
     void dragToPlate(int item) {
         press(item);

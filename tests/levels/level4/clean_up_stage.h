@@ -69,27 +69,8 @@ protected:
         seconds(3.6f);  // The start lock.
     }
     Phase4& shop() const { return *shop_; }
-    engine::Vec2 onScreen(engine::Vec2 inLayer) const { return shop_->toWorld(inLayer); }
+    engine::Vec2 onScreen(engine::Vec2 inLayer) const override { return shop_->toWorld(inLayer); }
     engine::Vec2 centre(const engine::Sprite* sprite) const { return sprite->boundingBox().centre(); }
-
-    void press(engine::Vec2 inLayer) {
-        director_->touch(engine::TouchPhase::began, 0, onScreen(inLayer));
-        frames(1);
-    }
-    void moveTo(engine::Vec2 inLayer) {
-        director_->touch(engine::TouchPhase::moved, 0, onScreen(inLayer));
-        frames(1);
-    }
-    void lift(engine::Vec2 inLayer) {
-        director_->touch(engine::TouchPhase::ended, 0, onScreen(inLayer));
-        frames(1);
-    }
-    /// The finger lifts while input is off, so the scene never hears of it.
-    void liftUnheard(engine::Vec2 inLayer) {
-        director_->events().setEnabled(false);
-        lift(inLayer);
-        director_->events().setEnabled(true);
-    }
 
     /// Takes a tool and moves it so that its working part lies on `target`, `moves` times, a little to and fro.
     /// The duster and the vacuum are taken where they stand once they have slid in, before the second stage opens.

@@ -56,24 +56,6 @@ protected:
     engine::Vec2 centreOf(const engine::Node& node) const {
         return node.parent()->toWorld(node.boundingBox().centre());
     }
-    void press(engine::Vec2 windowPoint) {
-        director_->touch(engine::TouchPhase::began, 0, windowPoint);
-        frames(1);
-    }
-    void moveTo(engine::Vec2 windowPoint) {
-        director_->touch(engine::TouchPhase::moved, 0, windowPoint);
-        frames(1);
-    }
-    void lift(engine::Vec2 windowPoint) {
-        director_->touch(engine::TouchPhase::ended, 0, windowPoint);
-        frames(1);
-    }
-    /// The finger lifts while input is off, so the yard never hears the end.
-    void liftUnheard(engine::Vec2 windowPoint) {
-        director_->events().setEnabled(false);
-        lift(windowPoint);
-        director_->events().setEnabled(true);
-    }
     /// Where the finger must be for a piece of waste to hang over `target`.
     engine::Vec2 fingerForWaste(engine::Vec2 target) const { return window({target.x, target.y - 50 - 110 / 1.5f}); }
     void carryWaste(int code, engine::Vec2 target) {

@@ -60,7 +60,7 @@ TEST_F(CandyBags, APressAfterALostLiftPutsTheHeldCandiesBack) {
     moveTo({600, 600});
     ASSERT_FALSE(takenShown(kind));
     // The lift comes while input is off, and so never arrives; the next touch lands on the wall, away from every tray.
-    loseTheLift({600, 600});
+    liftUnheard({600, 600});
     press({700, 700});
     EXPECT_FALSE(bags().hand(kind)->isVisible());
     EXPECT_TRUE(takenShown(kind));

@@ -65,7 +65,7 @@ TEST_F(CandySorting, ANewPickAfterALostLiftSendsTheHeldCandyBack) {
     press(candyAt(candy));
     moveTo({512, 650});
     // The lift comes while input is off, and so never arrives; the next touch lands on the empty wall.
-    loseTheLift({512, 650});
+    liftUnheard({512, 650});
     press({80, 700});
     EXPECT_EQ(sorting().heldCandy(), 0);
     seconds(0.4f);

@@ -54,20 +54,7 @@ protected:
         return std::find(screensAsked().begin(), screensAsked().end(), screen) != screensAsked().end();
     }
 
-    engine::Vec2 onScreen(engine::Vec2 point) const { return layer_->toWorld(point); }
-    void touch(engine::TouchPhase phase, engine::Vec2 layerPoint) {
-        director_->touch(phase, 0, onScreen(layerPoint));
-        frames(1);
-    }
-    void press(engine::Vec2 p) { touch(engine::TouchPhase::began, p); }
-    void moveTo(engine::Vec2 p) { touch(engine::TouchPhase::moved, p); }
-    void lift(engine::Vec2 p) { touch(engine::TouchPhase::ended, p); }
-    /// The finger lifts while input is off, so the scene never hears of it.
-    void loseTheLift(engine::Vec2 p) {
-        director_->events().setEnabled(false);
-        lift(p);
-        director_->events().setEnabled(true);
-    }
+    engine::Vec2 onScreen(engine::Vec2 point) const override { return layer_->toWorld(point); }
 
     Layer* layer_ = nullptr;
 };
