@@ -59,14 +59,15 @@ public:
     /// Registers the back key; start() asks for it 1 s after the build.
     void EnabledKeyBack();
 
+    /// Items at the right edge follow it out in the wide layout.
+    static float rightEdge(float x);
+
 protected:
     /// Sends the screen view, tells the host, adds the settings panel, takes the wide layout and listens to touches.
     void start(const SceneStart& how);
 
     /// The background, centred and stretched over the wide screen.
     engine::Sprite* addBackground(const std::string& file, int z = 0);
-    /// Items at the right edge follow it out in the wide layout.
-    static float rightEdge(float x);
     /// A touch in this layer's space.
     engine::Vec2 touchPoint(const engine::Touch& touch) const { return toLocal(touch.location); }
 

@@ -10,8 +10,17 @@ engine::Vec2 centreOf(const engine::Node& node) {
     return node.parent() ? node.parent()->toWorld(box.centre()) : box.centre();
 }
 
+bool inputOn() {
+    return engine::Director::current().events().isEnabled();
+}
+
 bool takesTouches(Player& player) {
-    return engine::Director::current().events().isEnabled() && player.scene();
+    return inputOn() && player.scene();
+}
+
+bool waitFor(Player& player, const std::function<bool()>& done, float seconds) {
+    for (float waited = 0; waited < seconds && !done(); waited += Player::kStep) player.wait(Player::kStep);
+    return done();
 }
 
 void waitForInput(Player& player, float timeout) {

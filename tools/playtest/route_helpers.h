@@ -3,10 +3,13 @@
 // What every route asks of the running game: which screen it shows, where the child sees a thing, and whether it
 // takes touches yet.
 
+#include <functional>
+
 #include "engine/core/geometry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "player.h"
+#include "toolkit/screen.h"
 
 namespace playtest {
 
@@ -21,11 +24,24 @@ Layer* screen(Player& player) {
     return nullptr;
 }
 
+/// The same screen layer still runs, and no change is about to take it away.
+template <class Layer>
+bool still(Player& player, const Layer& layer) {
+    return screen<Layer>(player) == &layer && !sceneChangeUnderway();
+}
+
 /// The middle of what the child sees of a node: its box in its parent, carried into the window's design points.
 engine::Vec2 centreOf(const engine::Node& node);
 
+/// Input is on.
+bool inputOn();
+
 /// A scene runs and input is on.
 bool takesTouches(Player& player);
+
+/// Plays on until `done` holds or `seconds` have passed, and says which; random play may take the game elsewhere
+/// meanwhile.
+bool waitFor(Player& player, const std::function<bool()>& done, float seconds);
 
 /// Waits until the running screen takes touches; fails the route after `timeout` seconds.
 void waitForInput(Player& player, float timeout);

@@ -14,6 +14,7 @@
 #include "globals/navigation.h"
 #include "levels/level7/cake_records.h"
 #include "levels/level7/choice_scene.h"
+#include "levels/level7/side_panel.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
 #include "toolkit/screen.h"
@@ -38,14 +39,8 @@ constexpr float kSparkleScale = 1.5f;
 constexpr Vec2 kSparkleAway{100000, 100000};
 constexpr Vec2 kSparkleOnCake{445, 348};
 
-// The side panel waits off stage at x 1200 and slides in.
-constexpr float kWaiting = 1200;
-constexpr float kMainPanelX = 940, kSubPanelX = 791, kArrowX = 798, kTabX = 948, kThumbX = 799;
-constexpr float kPanelY = 336, kUpY = 605, kUpWaitingY = 660, kDownY = 68, kDownWaitingY = 93;
-constexpr Vec2 kDone{896, 716};
-constexpr float kTabY[] = {0, 525, 396, 268, 142};
-constexpr float kSlotY[] = {0, 515, 405, 289, 171, 515, 405};
-constexpr float kSlideWait = 2.0f, kSlide = 0.5f, kPanelSound = 0.42f;
+// The side panel, as the gift wrapping has it; the cake's thumbnails stand two points further right.
+constexpr float kThumbX = 799;
 constexpr float kFirstThumbs = 2.5f, kLaterThumbs = 0.5f;
 constexpr float kObjectInWait = 0.5f, kObjectIn = 0.31f;
 
@@ -75,10 +70,6 @@ constexpr float kToGiftWrapping = 0.1f;
 
 const char* const kThumbFormats[] = {"", "ph7_thumb_cake%d_flavour0%d.png", "ph7_thumb_cake%d_cream0%d.png",
                                      "ph7_thumb_cake%d_decoration0%d.png", "ph7_thumb_cake%d_text0%d.png"};
-
-std::unique_ptr<engine::Action> slideIn(Vec2 to) {
-    return engine::sequence(engine::wait(kSlideWait), engine::elasticIn(engine::moveTo(kSlide, to)));
-}
 
 int drawShape() {
     return static_cast<int>(engine::arc4random() & 1) + 1;
@@ -120,21 +111,11 @@ void phase7_cakeview1::addWorkTable() {
 }
 
 void phase7_cakeview1::addPanel() {
-    auto sliding = [this](const char* file, Vec2 waiting, Vec2 to) {
-        engine::Sprite* sprite = createSprite(this, file, waiting);
-        sprite->run(slideIn(to));
-        return sprite;
-    };
-    sliding("ph7_mainpanel.png", {kWaiting, kPanelY}, {rightEdge(kMainPanelX), kPanelY});
-    sliding("ph7_subpanel.png", {kWaiting, kPanelY}, {rightEdge(kSubPanelX), kPanelY});
-    up_ = sliding("ph7_up-button.png", {kWaiting, kUpWaitingY}, {rightEdge(kArrowX), kUpY});
-    down_ = sliding("ph7_down-button.png", {kWaiting, kDownWaitingY}, {rightEdge(kArrowX), kDownY});
-    done_ = createSprite(this, "Setting_done.png", {rightEdge(kDone.x), kDone.y});
-    for (int t = 1; t <= 4; ++t) {
-        tabs_[t] = sliding(numbered("ph7_view1_panel%d_off.png", t).c_str(), {kWaiting, kTabY[t]},
-                           {rightEdge(kTabX), kTabY[t]});
-    }
-    run(engine::sequence(engine::wait(kSlideWait), FxSoundAction::create("Panel Entry.mp3", kPanelSound, 0)));
+    const side_panel::Parts parts = side_panel::addSidePanel(*this, "ph7_view1_panel%d_off.png", 0);
+    up_ = parts.up;
+    down_ = parts.down;
+    done_ = parts.done;
+    tabs_ = parts.tabs;
     panel_.setArrows(up_, down_);
 }
 
@@ -153,8 +134,8 @@ void phase7_cakeview1::create_Thumb() {
     for (int category = flavour; category <= lettering; ++category) {
         std::vector<engine::Sprite*> items;
         for (int i = 1; i <= itemCount(category); ++i) {
-            engine::Sprite* item =
-                createSprite(this, numbered(kThumbFormats[category], cakeShape_, i), {rightEdge(kThumbX), kSlotY[i]});
+            engine::Sprite* item = createSprite(this, numbered(kThumbFormats[category], cakeShape_, i),
+                                                {rightEdge(kThumbX), side_panel::kSlotY[i]});
             item->setScale(0);
             items.push_back(item);
         }

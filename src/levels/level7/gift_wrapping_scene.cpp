@@ -14,6 +14,7 @@
 #include "globals/handover.h"
 #include "levels/level7/cake_records.h"
 #include "levels/level7/gift_rules.h"
+#include "levels/level7/side_panel.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
 #include "toolkit/screen.h"
@@ -31,14 +32,8 @@ constexpr Vec2 kTable{514, 218};
 constexpr Vec2 kSparkleAway{100000, 100000};
 constexpr Vec2 kSparkleOnBox{413, 341};
 
-// The side panel waits off stage at x 1200 and slides in.
-constexpr float kWaiting = 1200;
-constexpr float kMainPanelX = 940, kSubPanelX = 791, kArrowX = 798, kTabX = 948, kThumbX = 797;
-constexpr float kPanelY = 336, kUpY = 605, kUpWaitingY = 660, kDownY = 68, kDownWaitingY = 93;
-constexpr Vec2 kDone{896, 716};
-constexpr float kTabY[] = {0, 525, 396, 268, 142};
-constexpr float kSlotY[] = {0, 515, 405, 289, 171, 515, 405};
-constexpr float kSlideWait = 2.0f, kSlide = 0.5f, kPanelSound = 0.42f;
+// The side panel, as the cake building has it; the wrapping's thumbnails stand two points further left.
+constexpr float kThumbX = 797;
 
 // The thought bubble and the wish in it, stacked: paper at the bottom, the card on top.
 constexpr Vec2 kBubbleWaiting{460, 619}, kBubbleShown{258, 643};
@@ -87,10 +82,6 @@ constexpr const char* kPraise[] = {"",
 constexpr const char* kIdleMoves[] = {"", "Idle_EB", "Right", "Left", "Down", "", "Left", "Idle_EB", "Right"};
 constexpr int kHappyMove = 5;
 
-std::unique_ptr<engine::Action> slideIn(Vec2 to) {
-    return engine::sequence(engine::wait(kSlideWait), engine::elasticIn(engine::moveTo(kSlide, to)));
-}
-
 }  // namespace
 
 bool phase7_cakeview2::init() {
@@ -112,8 +103,8 @@ bool phase7_cakeview2::init() {
     for (int part = paper; part <= card; ++part) {
         std::vector<engine::Sprite*> items;
         for (int i = 1; i <= 6; ++i) {
-            engine::Sprite* item =
-                createSprite(this, numbered(kThumbFormats[part], i), {rightEdge(kThumbX), kSlotY[i]}, kPanelZ);
+            engine::Sprite* item = createSprite(this, numbered(kThumbFormats[part], i),
+                                                {rightEdge(kThumbX), side_panel::kSlotY[i]}, kPanelZ);
             item->setScale(0);
             items.push_back(item);
         }
@@ -126,22 +117,12 @@ bool phase7_cakeview2::init() {
 }
 
 void phase7_cakeview2::addPanel() {
-    auto sliding = [this](const std::string& file, Vec2 waiting, Vec2 to) {
-        engine::Sprite* sprite = createSprite(this, file, waiting, kPanelZ);
-        sprite->run(slideIn(to));
-        return sprite;
-    };
-    sliding("ph7_mainpanel.png", {kWaiting, kPanelY}, {rightEdge(kMainPanelX), kPanelY});
-    run(engine::sequence(engine::wait(kSlideWait), FxSoundAction::create("Panel Entry.mp3", kPanelSound, 0)));
-    sliding("ph7_subpanel.png", {kWaiting, kPanelY}, {rightEdge(kSubPanelX), kPanelY});
-    up_ = sliding("ph7_up-button.png", {kWaiting, kUpWaitingY}, {rightEdge(kArrowX), kUpY});
-    down_ = sliding("ph7_down-button.png", {kWaiting, kDownWaitingY}, {rightEdge(kArrowX), kDownY});
-    done_ = createSprite(this, "Setting_done.png", {rightEdge(kDone.x), kDone.y}, kPanelZ);
+    const side_panel::Parts parts = side_panel::addSidePanel(*this, "ph7_view2_panelobject%d_off.png", kPanelZ);
+    up_ = parts.up;
+    down_ = parts.down;
+    done_ = parts.done;
+    tabs_ = parts.tabs;
     panel_.setArrows(up_, down_);
-    for (int t = 1; t <= 4; ++t) {
-        tabs_[t] =
-            sliding(numbered("ph7_view2_panelobject%d_off.png", t), {kWaiting, kTabY[t]}, {rightEdge(kTabX), kTabY[t]});
-    }
 }
 
 void phase7_cakeview2::addBubble() {

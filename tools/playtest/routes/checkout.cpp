@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -15,12 +14,11 @@
 #include "checkout/money.h"
 #include "checkout/till_scene.h"
 #include "engine/core/random.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/scene/director.h"
 #include "engine/scene/label.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
+#include "finger.h"
 #include "globals/handover.h"
 #include "globals/layout.h"
 #include "globals/navigation.h"
@@ -36,10 +34,12 @@ namespace {
 
 using engine::Vec2;
 using playtest::centreOf;
+using playtest::Finger;
 using playtest::Player;
 using playtest::screen;
+using playtest::Slide;
+using playtest::watchHand;
 
-constexpr int kFinger = 1;
 constexpr float kSceneTimeout = 20;
 constexpr float kHintTimeout = 9;  // The hand comes back at most 5 s after a release.
 constexpr int kAttempts = 25;      // Tries at a chain: random play may take the game elsewhere in every scene.
@@ -179,90 +179,10 @@ std::string customerOf(const engine::Node& layer) {
     return "(nobody)";
 }
 
-/// A finger that stays down while the route looks around, as a child's does.
-class Finger {
-public:
-    explicit Finger(Player& player) : player_(player) {}
-    ~Finger() {
-        if (down_) player_.director().touch(engine::TouchPhase::ended, kFinger, at_);
-    }
-
-    void down(Vec2 point) {
-        at_ = point;
-        down_ = true;
-        player_.director().touch(engine::TouchPhase::began, kFinger, point);
-        player_.wait(Player::kStep);
-    }
-    /// Along a straight line, one move a frame.
-    void slide(Vec2 to, float seconds) {
-        const Vec2 from = at_;
-        const int frames = std::max(1, static_cast<int>(std::ceil(seconds / Player::kStep)));
-        for (int i = 1; i <= frames; ++i) {
-            at_ = engine::mix(from, to, static_cast<float>(i) / static_cast<float>(frames));
-            player_.director().touch(engine::TouchPhase::moved, kFinger, at_);
-            player_.wait(Player::kStep);
-        }
-    }
-    /// Keeps the finger where it is, rocking it a little as a child's does.
-    void hold(float seconds) {
-        const Vec2 still = at_;
-        for (float held = 0; held < seconds; held += Player::kStep) {
-            at_ = still + Vec2{0, std::fmod(held, 0.2f) < 0.1f ? 1.0f : 0.0f};
-            player_.director().touch(engine::TouchPhase::moved, kFinger, at_);
-            player_.wait(Player::kStep);
-        }
-    }
-    void up() {
-        down_ = false;
-        player_.director().touch(engine::TouchPhase::ended, kFinger, at_);
-        player_.wait(Player::kStep);
-    }
-
-private:
-    Player& player_;
-    Vec2 at_;
-    bool down_ = false;
-};
-
-/// The slide that the hint hand shows, from where it sets off to where it ends, where its fingertip points.
-struct Slide {
-    Vec2 from, to;
-};
-
-/// Watches the hand slide once. Nothing when it does not show within the time.
-std::optional<Slide> watchHand(Player& player, const HintAnimation& hints, float timeout = kHintTimeout) {
-    const engine::Sprite& hand = *hints.hand();
-    auto fingertip = [&](Vec2 at) { return hints.toWorld(at - Vec2{HintAnimation::kFingertipOffset, 0}); };
-    auto near = [](Vec2 at) { return std::abs(at.x) < 2000 && std::abs(at.y) < 2000; };
-    auto showing = [&] { return hand.isVisible() && hand.opacity() > 0 && near(hand.position()); };
-    auto waiting = [&] { return !hand.isVisible() && near(hand.position()); };
-    const float started = player.playedSeconds();
-    auto late = [&] { return player.playedSeconds() - started > timeout || !player.scene(); };
-    // Between two slides it waits unseen at the start, standing still.
-    Vec2 seen = hand.position();
-    while (!late()) {
-        player.wait(Player::kStep);
-        if (waiting() && hand.position() == seen) break;
-        seen = hand.position();
-    }
-    if (late()) return std::nullopt;
-    const Vec2 from = hand.position();
-    while (!late() && !showing()) player.wait(Player::kStep);
-    Vec2 last = hand.position(), before = last;
-    while (!late() && showing()) {
-        before = last;
-        last = hand.position();
-        player.wait(Player::kStep);
-    }
-    if (late()) return std::nullopt;
-    // The hand vanishes in the frame in which it arrives: its end lies one frame's step beyond the last seen place.
-    return Slide{fingertip(from), fingertip(last + (last - before))};
-}
-
 /// Waits until a hand shows a slide; fails the route when none comes while the screen is still there.
 template <class Layer>
 std::optional<Slide> nextHint(Player& player, const HintAnimation& hints, const char* what) {
-    const auto slide = watchHand(player, hints);
+    const auto slide = watchHand(player, hints, kHintTimeout);
     if (!slide && screen<Layer>(player)) player.fail(std::string("no hand showed ") + what);
     return slide;
 }

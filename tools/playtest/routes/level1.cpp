@@ -8,8 +8,6 @@
 #include <string>
 
 #include "checkout/till_scene.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/scene/director.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "globals/handover.h"
@@ -28,24 +26,17 @@ namespace {
 
 using engine::Vec2;
 using playtest::centreOf;
+using playtest::inputOn;
 using playtest::Player;
 using playtest::screen;
+using playtest::still;
+using playtest::waitFor;
 
 constexpr float kSceneTimeout = 20;
 constexpr float kStageTimeout = 30;
 constexpr int kAttempts = 25;  // Random play may take the game away from every screen.
 constexpr float kLift = 94;    // A dragged food is drawn this far above the finger.
 constexpr float kDrag = 0.8f;
-
-bool inputOn() {
-    return engine::Director::current().events().isEnabled();
-}
-
-/// Plays on until `done` holds or `seconds` have passed; random play may have taken the game elsewhere meanwhile.
-bool waitFor(Player& player, const std::function<bool()>& done, float seconds) {
-    for (float waited = 0; waited < seconds && !done(); waited += Player::kStep) player.wait(Player::kStep);
-    return done();
-}
 
 /// Plays on until input is on in a settled `Layer`; false when the game went elsewhere.
 template <class Layer>
@@ -58,12 +49,6 @@ bool settle(Player& player, float timeout = kStageTimeout) {
         },
         timeout);
     return screen<Layer>(player) != nullptr && !sceneChangeUnderway() && inputOn();
-}
-
-/// The same screen still runs.
-template <class Layer>
-bool still(Player& player, const Layer& layer) {
-    return screen<Layer>(player) == &layer && !sceneChangeUnderway();
 }
 
 // --- The aisle -------------------------------------------------------------------------------------------------

@@ -10,10 +10,9 @@
 #include <set>
 #include <string>
 
-#include "engine/input/event_dispatcher.h"
-#include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
+#include "finger.h"
 #include "globals/handover.h"
 #include "levels/level2/chore_popup.h"
 #include "levels/level2/list_shopping_scene.h"
@@ -31,9 +30,11 @@ namespace {
 
 using engine::Vec2;
 using playtest::centreOf;
+using playtest::Finger;
+using playtest::inputOn;
 using playtest::Player;
+using playtest::waitFor;
 
-constexpr int kFinger = 1;
 constexpr float kSceneTimeout = 20;
 constexpr int kMostPlays = 30;      // Each play whose stock is done already is left at once.
 constexpr float kPieceHangs = 94;   // A dragged piece hangs this far above the finger.
@@ -43,15 +44,6 @@ constexpr Vec2 kHandEnd{315, 185};  // Where the shopping hint's hand takes a go
 template <class Layer>
 Layer* steadyScreen(Player& player) {
     return sceneChangeUnderway() ? nullptr : playtest::screen<Layer>(player);
-}
-
-/// Plays on until `done` holds or `seconds` have passed; says which.
-bool within(Player& player, float seconds, const std::function<bool()>& done) {
-    for (float waited = 0; waited < seconds; waited += Player::kStep) {
-        if (done()) return true;
-        player.wait(Player::kStep);
-    }
-    return done();
 }
 
 /// Random play took the game away from the screen that the route was playing.
@@ -86,45 +78,10 @@ void waitOn(Player& player, const std::function<bool()>& done, float timeout, co
     checkStillThere(player);
 }
 
-bool inputOn() {
-    return engine::Director::current().events().isEnabled();
+/// The route's finger, which gives up on the screen as soon as it is gone.
+Finger fingerOn(Player& player) {
+    return playtest::Finger(player, [&player] { checkStillThere(player); });
 }
-
-/// A finger that goes down, slides one move a frame and lifts, as the game sees a child's.
-class Finger {
-public:
-    explicit Finger(Player& player) : player_(player) {}
-    ~Finger() {
-        if (down_) up();
-    }
-    void down(Vec2 point) {
-        at_ = point;
-        down_ = true;
-        player_.director().touch(engine::TouchPhase::began, kFinger, point);
-        player_.wait(Player::kStep);
-        checkStillThere(player_);
-    }
-    void slide(Vec2 to, float seconds) {
-        const Vec2 from = at_;
-        const int frames = std::max(1, static_cast<int>(std::ceil(seconds / Player::kStep)));
-        for (int i = 1; i <= frames; ++i) {
-            at_ = engine::mix(from, to, static_cast<float>(i) / static_cast<float>(frames));
-            player_.director().touch(engine::TouchPhase::moved, kFinger, at_);
-            player_.wait(Player::kStep);
-            checkStillThere(player_);
-        }
-    }
-    void up() {
-        down_ = false;
-        player_.director().touch(engine::TouchPhase::ended, kFinger, at_);
-        player_.wait(Player::kStep);
-    }
-
-private:
-    Player& player_;
-    Vec2 at_;
-    bool down_ = false;
-};
 
 std::string pictureOf(const engine::Sprite& sprite) {
     return sprite.texture() ? sprite.texture()->file : std::string();
@@ -138,13 +95,14 @@ bool openLevelTwo(Player& player) {
         player.waitUntil([&] { return player.scene() && !sceneChangeUnderway(); }, kSceneTimeout, "a still screen");
         if (steadyScreen<Phase2_View1_ZigPuzzel>(player)) return true;  // Come by the next-level button, or by chance.
         if (!steadyScreen<LevelScreen>(player)) goTo(Screen::levels);
-        within(player, 3, [&] { return steadyScreen<LevelScreen>(player) && inputOn(); });
+        waitFor(
+            player, [&] { return steadyScreen<LevelScreen>(player) && inputOn(); }, 3);
         player.wait(1.5f);  // The map's own opening, and its input lock.
         LevelScreen* map = steadyScreen<LevelScreen>(player);
         if (!map || !inputOn()) continue;
         player.tap(centreOf(*map->number(2)));
-        within(player, 4,
-               [&] { return player.scene() && !sceneChangeUnderway() && !steadyScreen<LevelScreen>(player); });
+        waitFor(
+            player, [&] { return player.scene() && !sceneChangeUnderway() && !steadyScreen<LevelScreen>(player); }, 4);
         if (steadyScreen<Phase2_View1_ZigPuzzel>(player)) return true;
     }
     return false;
@@ -167,7 +125,7 @@ void dropOnAnotherPlace(Player& player, Phase2_View1_ZigPuzzel& puzzle) {
         if (std::abs(emptyPlaceOf(puzzle, j).x - own.x) > std::abs(emptyPlaceOf(puzzle, other).x - own.x)) other = j;
     }
     const Vec2 wrong = emptyPlaceOf(puzzle, other) - Vec2{0, kPieceHangs};
-    Finger finger(player);
+    Finger finger = fingerOn(player);
     finger.down(centreOf(*piece));
     // After random play the scene may still hold its own short lock; like a child, tap again a moment later.
     for (int attempt = 0; attempt < 4 && piece->opacity() == 255; ++attempt) {
@@ -206,7 +164,7 @@ bool playPuzzle(Player& player) {
         if (piece->opacity() != 255) continue;  // Random play put it back already.
         player.step("put piece " + std::to_string(j) + " onto its empty place");
         const int before = puzzle->placedCount();
-        Finger finger(player);
+        Finger finger = fingerOn(player);
         finger.down(centreOf(*piece));
         finger.slide(emptyPlaceOf(*puzzle, j) - Vec2{0, kPieceHangs}, 0.6f);
         if (puzzle->placedCount() != before + 1) player.fail("a piece carried onto its empty place was not placed");
@@ -256,7 +214,7 @@ engine::Sprite* freeGood(const Phase2_View2_shoppingView& shop, int item) {
 /// Carries the good to where the hand shows the trolley; true when it went in.
 bool carryToTrolley(Player& player, Phase2_View2_shoppingView& shop, engine::Sprite& good) {
     const int before = shop.trolleyCount();
-    Finger finger(player);
+    Finger finger = fingerOn(player);
     finger.down(centreOf(good));
     finger.slide(shop.toWorld(kHandEnd), 0.7f);
     const bool in = shop.trolleyCount() == before + 1 || (before == 2 && good.localZOrder() == 20);
@@ -297,7 +255,7 @@ void wrongGoodInTheTrolley(Player& player, Phase2_View2_shoppingView& shop) {
     const Vec2 home = good->position();
     player.step("let a good go beside the trolley");
     {
-        Finger finger(player);
+        Finger finger = fingerOn(player);
         finger.down(centreOf(*good));
         finger.slide(shop.toWorld({600, 200}), 0.4f);
         finger.up();

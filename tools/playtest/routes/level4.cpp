@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/event_dispatcher.h"
-#include "engine/scene/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "globals/menus.h"
@@ -25,6 +23,7 @@
 namespace {
 
 using engine::Vec2;
+using playtest::centreOf;
 using playtest::Player;
 using playtest::screen;
 
@@ -42,16 +41,6 @@ constexpr int kRubStrokes = 24;
 constexpr float kRubReach = 22;
 constexpr float kBoxAbove = 120;  // A box rides above the finger.
 
-Vec2 centreOf(const engine::Node& node) {
-    const engine::Rect box = node.boundingBox();
-    return node.parent() ? node.parent()->toWorld(box.centre()) : box.centre();
-}
-
-void waitForInput(Player& player) {
-    player.waitUntil([&] { return engine::Director::current().events().isEnabled() && player.scene(); }, kInputTimeout,
-                     "the screen to take touches");
-}
-
 float lengthOf(const std::vector<Vec2>& path) {
     float length = 0;
     for (std::size_t i = 1; i < path.size(); ++i) length += engine::distance(path[i - 1], path[i]);
@@ -64,7 +53,7 @@ Phase4& toTheShop(Player& player) {
         player.step("to the shop");
         player.waitUntil([&] { return player.scene() != nullptr; }, kInputTimeout, "a scene");
         engine::Scene* here = player.scene();
-        waitForInput(player);
+        playtest::waitForInput(player, kInputTimeout);
         player.wait(0.6f);  // A button the monkey let go of last may still be taking the game elsewhere.
         if (player.scene() != here || sceneChangeUnderway()) continue;
         // NOLINTNEXTLINE(bugprone-branch-clone): an open popup, like an unknown screen, is left by the back key.
@@ -172,7 +161,7 @@ void waitForBoxes(Player& player, Phase4& shop) {
     player.step("the truck");
     player.waitUntil(
         [&] {
-            return engine::Director::current().events().isEnabled() && shop.truckFront()->runningActions() == 0 &&
+            return playtest::inputOn() && shop.truckFront()->runningActions() == 0 &&
                    engine::distance(shop.truckFront()->position(), {209, 216}) < 1;
         },
         15, "the boxes on the truck");

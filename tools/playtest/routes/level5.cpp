@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "app/stored_settings.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/scene/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "engine/storage/settings_store.h"
@@ -40,7 +38,7 @@ bool settle(Player& player, float seconds) {
     for (float waited = 0; waited < seconds; waited += 0.25f) {
         const engine::Scene* seen = player.scene();
         player.wait(Player::kStep);
-        if (seen && player.scene() == seen && engine::Director::current().events().isEnabled()) return true;
+        if (seen && player.scene() == seen && playtest::inputOn()) return true;
         player.wait(0.25f);
     }
     return false;
@@ -183,7 +181,7 @@ void parkAll(Player& player) {
     engine::MenuItem& next = *last->settingPanel()->button(SettingPanel::kNextLevel);
     player.waitUntil([&] { return next.isVisible() && next.runningActions() > 0; }, 20,
                      "the next-level button to pulse");
-    if (!engine::Director::current().events().isEnabled()) player.fail("the next-level button does not take touches");
+    if (!playtest::inputOn()) player.fail("the next-level button does not take touches");
     if (storedSettings().getInt("Phase5_Level") < kParkingPuzzles + 1) player.fail("the progress was not stored");
     player.wait(1);
     player.shot("next level pulsing");

@@ -9,8 +9,6 @@
 #include "checkout/bag_packing_scene.h"
 #include "checkout/till_scene.h"
 #include "engine/core/random.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/scene/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "globals/handover.h"
@@ -34,28 +32,17 @@ namespace {
 
 using engine::Vec2;
 using playtest::centreOf;
+using playtest::inputOn;
 using playtest::Player;
 using playtest::screen;
+using playtest::still;
+using playtest::waitFor;
 
 constexpr float kSceneTimeout = 20;
 constexpr float kStageTimeout = 30;
 constexpr int kAttempts = 25;      // Random play may take the game away from every screen.
 constexpr float kAfterTap = 0.6f;  // A taken tap locks the panel for 0.5 s.
 constexpr int kCakeStandHint = 2;  // The first hand taps on the candy stand.
-
-bool inputOn() {
-    return engine::Director::current().events().isEnabled();
-}
-
-bool waitFor(Player& player, const std::function<bool()>& done, float seconds) {
-    for (float waited = 0; waited < seconds && !done(); waited += Player::kStep) player.wait(Player::kStep);
-    return done();
-}
-
-template <class Layer>
-bool still(Player& player, const Layer& layer) {
-    return screen<Layer>(player) == &layer && !sceneChangeUnderway();
-}
 
 /// Plays on until `Layer` runs with input on; false when the game went elsewhere.
 template <class Layer>

@@ -7,12 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "checkout/bag_packing_scene.h"
-#include "checkout/cash_drawer_scene.h"
 #include "checkout/till_scene.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
+#include "finger.h"
 #include "levels/level7/candy_bags_scene.h"
 #include "levels/level7/candy_shop_rules.h"
 #include "levels/level7/candy_sorting_scene.h"
@@ -34,12 +31,15 @@ using candy_shop::kFirstMixed;
 using candy_shop::kindOf;
 using engine::Vec2;
 using playtest::centreOf;
+using playtest::Finger;
 using playtest::Player;
 using playtest::screen;
+using playtest::still;
+using playtest::waitFor;
+using playtest::watchHand;
 
 constexpr int kCandyLevel = 7;
 constexpr int kCandyChain = 71;
-constexpr int kFinger = 1;
 constexpr int kMostVisits = 40;  // The monkey gets a round on every screen it reaches, some rounds in all.
 constexpr float kSettle = 12;
 constexpr float kHintTimeout = 6;
@@ -49,77 +49,7 @@ constexpr Vec2 kRing{177, 501};    // Where the ring pulses over the paper bag.
 
 /// Input is on in a scene that no change is about to take away.
 bool takesTouchesSteadily(Player& player) {
-    return engine::Director::current().events().isEnabled() && player.scene() && !sceneChangeUnderway();
-}
-
-/// Plays on until `done` holds or `seconds` have passed; random play may take the game elsewhere meanwhile.
-bool soon(Player& player, const std::function<bool()>& done, float seconds) {
-    const float until = player.playedSeconds() + seconds;
-    while (!done() && player.playedSeconds() < until) player.wait(Player::kStep);
-    return done();
-}
-
-template <class Layer>
-bool still(Player& player, const Layer& layer) {
-    return screen<Layer>(player) == &layer && !sceneChangeUnderway();
-}
-
-/// A finger that stays down while the route looks at what it holds.
-class Finger {
-public:
-    explicit Finger(Player& player) : player_(player) {}
-    ~Finger() {
-        if (down_) up();
-    }
-    void down(Vec2 point) {
-        at_ = point;
-        down_ = true;
-        player_.director().touch(engine::TouchPhase::began, kFinger, point);
-        player_.wait(Player::kStep);
-    }
-    void slide(Vec2 to, float seconds) {
-        const Vec2 from = at_;
-        const int frames = std::max(1, static_cast<int>(seconds / Player::kStep));
-        for (int i = 1; i <= frames; ++i) {
-            at_ = engine::mix(from, to, static_cast<float>(i) / static_cast<float>(frames));
-            player_.director().touch(engine::TouchPhase::moved, kFinger, at_);
-            player_.wait(Player::kStep);
-        }
-    }
-    void up() {
-        down_ = false;
-        player_.director().touch(engine::TouchPhase::ended, kFinger, at_);
-        player_.wait(Player::kStep);
-    }
-
-private:
-    Player& player_;
-    Vec2 at_;
-    bool down_ = false;
-};
-
-/// The slide that the hint hand shows, by its fingertip; nothing when it does not show in time.
-struct Slide {
-    Vec2 from, to;
-};
-std::optional<Slide> watchHand(Player& player, const HintAnimation& hints) {
-    const engine::Sprite& hand = *hints.hand();
-    auto near = [](Vec2 at) { return std::abs(at.x) < 2000 && std::abs(at.y) < 2000; };
-    auto showing = [&] { return hand.isVisible() && hand.opacity() > 0 && near(hand.position()); };
-    auto tip = [&](Vec2 at) { return hints.toWorld(at - Vec2{HintAnimation::kFingertipOffset, 0}); };
-    const float started = player.playedSeconds();
-    auto late = [&] { return player.playedSeconds() - started > kHintTimeout || !player.scene(); };
-    while (!late() && showing()) player.wait(Player::kStep);  // A slide already under way is let go by.
-    while (!late() && !showing()) player.wait(Player::kStep);
-    if (late()) return std::nullopt;
-    const Vec2 from = hand.position();
-    Vec2 last = from, before = from;
-    while (!late() && showing()) {
-        before = last;
-        last = hand.position();
-        player.wait(Player::kStep);
-    }
-    return Slide{tip(from), tip(last + (last - before))};
+    return playtest::takesTouches(player) && !sceneChangeUnderway();
 }
 
 // --- Candy sorting ----------------------------------------------------------------------------------------------
@@ -185,10 +115,10 @@ bool playSorting(Player& player, phase7_candyView1& sorting, bool& wrongMoveMade
     if (sorting.placedCount() == 0) {
         player.step("follow the hand with the first candy");
         // Random play may take its round while the route watches: then the route looks again at what it left.
-        auto hint = watchHand(player, *hint1);
+        auto hint = watchHand(player, *hint1, kHintTimeout);
         if (!still(player, sorting)) return false;
         if (!hint && sorting.placedCount() > 0) return true;
-        if (!hint) hint = watchHand(player, *hint1);
+        if (!hint) hint = watchHand(player, *hint1, kHintTimeout);
         if (!still(player, sorting)) return false;
         if (!hint) player.fail("no hand showed which candy goes where");
         if (!sortFrom(player, sorting, hint->from, hint->to)) return false;
@@ -312,10 +242,6 @@ bool playBags(Player& player, phase7_candyView2& bags, bool& wrongMoveMade) {
 
 // --- The way in ----------------------------------------------------------------------------------------------------
 
-bool atTheCounter(Player& player) {
-    return screen<Laser_Print_view>(player) || screen<MoneyCollection>(player) || screen<BagPackingView>(player);
-}
-
 /// One step from whatever screen runs towards the candy stand.
 void towardsTheCandyStand(Player& player) {
     const engine::Scene* before = player.scene();
@@ -324,7 +250,7 @@ void towardsTheCandyStand(Player& player) {
         player.tap(centreOf(*map->number(kCandyLevel)));
     } else if (auto* title = screen<MainScreen>(player)) {
         player.step("title");
-        soon(
+        waitFor(
             player, [&] { return screen<MainScreen>(player) != title || title->playButton()->scale() >= 0.9f; }, 8);
         if (screen<MainScreen>(player) != title) return;
         player.tap(centreOf(*title->playButton()));
@@ -339,20 +265,20 @@ void towardsTheCandyStand(Player& player) {
     } else {
         player.back();
     }
-    soon(
+    waitFor(
         player, [&] { return player.scene() != before && player.scene(); }, 15);
 }
 
 void playTheLevel(Player& player) {
     bool sortingWrongMove = false, bagsWrongMove = false;
     for (int visit = 0; visit < kMostVisits; ++visit) {
-        soon(
+        waitFor(
             player, [&] { return takesTouchesSteadily(player); }, kSettle);
         if (auto* sorting = screen<phase7_candyView1>(player)) {
             playSorting(player, *sorting, sortingWrongMove);
         } else if (auto* bags = screen<phase7_candyView2>(player)) {
             playBags(player, *bags, bagsWrongMove);
-        } else if (atTheCounter(player) && screen<Laser_Print_view>(player)) {
+        } else if (screen<Laser_Print_view>(player)) {
             if (playtest::playCounter(player, kCandyChain)) {
                 player.shot("next level");
                 return;

@@ -6,7 +6,6 @@
 #include "app/host_bridge.h"
 #include "app/stored_settings.h"
 #include "engine/host/recording_host.h"
-#include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
@@ -94,7 +93,7 @@ MainScreen& toTitle(Player& player) {
     }
     player.fail("cannot get back to the title screen from " + player.sceneName() +
                 (isMultiLanguagePopupOpen ? " with its language popup open" : "") +
-                (engine::Director::current().events().isEnabled() ? "" : ", input off"));
+                (playtest::inputOn() ? "" : ", input off"));
 }
 
 void tapTheFamily(Player& player, MainScreen& title) {
