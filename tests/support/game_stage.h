@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,40 @@ public:
 
     long count(const std::string& file) const { return std::count(played.begin(), played.end(), file); }
     bool heard(const std::string& file) const { return count(file) > 0; }
+};
+
+/// Remembers the file names it was asked to play, and which loops still sound: a loop sounds until it is stopped, an
+/// effect played once is over at once.
+class LoopingDevice : public engine::AudioDevice {
+public:
+    std::vector<std::string> played;
+    std::map<std::uint32_t, std::string> loops;  // The loops still sounding, by id.
+
+    std::uint32_t playEffect(const std::string& path, bool loop) override {
+        played.push_back(std::filesystem::path(path).filename().string());
+        const auto id = static_cast<std::uint32_t>(played.size());
+        if (loop) loops[id] = played.back();
+        return id;
+    }
+    void stopEffect(std::uint32_t id) override { loops.erase(id); }
+    void stopAllEffects() override { loops.clear(); }
+    void pauseAllEffects() override {}
+    void resumeAllEffects() override {}
+    bool isEffectPlaying(std::uint32_t id) const override { return loops.contains(id); }
+    void setEffectsVolume(float) override {}
+    bool playMusic(const std::string&, bool) override { return true; }
+    void stopMusic() override {}
+    void pauseMusic() override {}
+    void resumeMusic() override {}
+    bool isMusicPlaying() const override { return false; }
+    void setMusicVolume(float) override {}
+
+    long count(const std::string& file) const { return std::count(played.begin(), played.end(), file); }
+    bool heard(const std::string& file) const { return count(file) > 0; }
+    /// How many loops of `file` still sound.
+    long sounding(const std::string& file) const {
+        return std::count_if(loops.begin(), loops.end(), [&](const auto& loop) { return loop.second == file; });
+    }
 };
 
 /// Remembers what was played and stopped; an effect plays until it is stopped.

@@ -146,13 +146,7 @@ void Phase_1::sendHeldHome() {
 }
 
 void Phase_1::scrollRight() {
-    scrollArrow->stopAllActions();
-    scrollArrow->setScale(0);
-    Hint_phase1->HideHint();
-    run(FxSoundAction::create("Trolly New.mp3", kTrolleySound, 0));
-    scheduleOnce(&Phase_1::Hint_Animation, kHintAfterScroll);
-    TapSound();
-    scrolling = 1;
+    beginScroll();
     rightButton->stopAllActions();
     ++page;
     rightButton->setScale(kPressedScale);
@@ -161,23 +155,20 @@ void Phase_1::scrollRight() {
     for (int t = 1; t <= 4; ++t)
         tyre[static_cast<std::size_t>(t)]->run(
             engine::sequence(engine::wait(0), engine::rotateTo(kTyreSpin, kTyreDegrees)));
-    scheduleOnce(&Phase_1::touch_point_true, kPageSlides);
-    worldLayer->run(engine::moveBy(kPageSlides, {-kPage, 0}));
-    for (engine::Node* rider : {static_cast<engine::Node*>(babyCart), static_cast<engine::Node*>(cartSensor),
-                                static_cast<engine::Node*>(customer), static_cast<engine::Node*>(wishPanel),
-                                static_cast<engine::Node*>(rightButton), static_cast<engine::Node*>(leftButton)})
-        rider->run(engine::moveBy(kPageSlides, {kPage, 0}));
-    for (int k = 1; k <= kSlots; ++k) {
-        for (engine::Sprite* rider : {bubble[k], panelFood[k], tick[k]})
-            rider->run(engine::moveBy(kPageSlides, {kPage, 0}));
-    }
-    unschedule(&Phase_1::Main_idealAnimation);
-    customer->clearTracks();
-    customer->addAnimation(1, Phase_1_Char <= 2 ? "Onestep_walk_with_baby" : "One_Step_Walk_WithBaby", false);
-    scheduleOnce(&Phase_1::Main_idealAnimation, kCustomerIdleAgain);
+    slidePage(-kPage, Phase_1_Char <= 2 ? "Onestep_walk_with_baby" : "One_Step_Walk_WithBaby");
 }
 
 void Phase_1::scrollLeft() {
+    beginScroll();
+    --page;
+    rightButton->setOpacity(kLive);
+    leftButton->setScale(kPressedScale);
+    if (page == 0) leftButton->setOpacity(kGreyed);
+    for (int t = 1; t <= 4; ++t) tyre[static_cast<std::size_t>(t)]->run(engine::rotateTo(kTyreSpin, -kTyreDegrees));
+    slidePage(kPage, Phase_1_Char <= 2 ? "Backwalk_with_boy" : "BackWalk_With_Baby");
+}
+
+void Phase_1::beginScroll() {
     scrollArrow->stopAllActions();
     scrollArrow->setScale(0);
     Hint_phase1->HideHint();
@@ -185,24 +176,23 @@ void Phase_1::scrollLeft() {
     scheduleOnce(&Phase_1::Hint_Animation, kHintAfterScroll);
     TapSound();
     scrolling = 1;
-    --page;
-    rightButton->setOpacity(kLive);
-    leftButton->setScale(kPressedScale);
-    if (page == 0) leftButton->setOpacity(kGreyed);
-    for (int t = 1; t <= 4; ++t) tyre[static_cast<std::size_t>(t)]->run(engine::rotateTo(kTyreSpin, -kTyreDegrees));
+}
+
+void Phase_1::slidePage(float by, const char* walk) {
     scheduleOnce(&Phase_1::touch_point_true, kPageSlides);
-    worldLayer->run(engine::moveBy(kPageSlides, {kPage, 0}));
+    worldLayer->run(engine::moveBy(kPageSlides, {by, 0}));
+    // What stands in front of the aisle stays where it is on the screen.
     for (engine::Node* rider : {static_cast<engine::Node*>(babyCart), static_cast<engine::Node*>(cartSensor),
                                 static_cast<engine::Node*>(customer), static_cast<engine::Node*>(wishPanel),
                                 static_cast<engine::Node*>(rightButton), static_cast<engine::Node*>(leftButton)})
-        rider->run(engine::moveBy(kPageSlides, {-kPage, 0}));
+        rider->run(engine::moveBy(kPageSlides, {-by, 0}));
     for (int k = 1; k <= kSlots; ++k) {
         for (engine::Sprite* rider : {bubble[k], panelFood[k], tick[k]})
-            rider->run(engine::moveBy(kPageSlides, {-kPage, 0}));
+            rider->run(engine::moveBy(kPageSlides, {-by, 0}));
     }
     unschedule(&Phase_1::Main_idealAnimation);
     customer->clearTracks();
-    customer->addAnimation(1, Phase_1_Char <= 2 ? "Backwalk_with_boy" : "BackWalk_With_Baby", false);
+    customer->addAnimation(1, walk, false);
     scheduleOnce(&Phase_1::Main_idealAnimation, kCustomerIdleAgain);
 }
 

@@ -116,6 +116,10 @@ private:
     void sendHeldHome();
     void scrollRight();
     void scrollLeft();
+    /// What both scrolls do first: the arrow and the hint go, the trolley sounds and the scroll is under way.
+    void beginScroll();
+    /// The aisle slides `by` points as the customer walks `walk`; what stands in front of it stays.
+    void slidePage(float by, const char* walk);
     void binRotten(int k);
     void placeFresh(int k, engine::Vec2 place);
     void acceptIntoCart(int i);

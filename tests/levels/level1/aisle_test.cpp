@@ -155,14 +155,14 @@ TEST_F(AisleOpening, AFoodBinnedBeforeTheShopkeeperSpeaksStillGetsTheBinInstruct
 TEST_F(AisleOpening, TheBuzzEndsWithTheAisleEvenWhenABeeSetsOffDuringTheIris) {
     enter<Phase_1>();
     seconds(7.1f);  // The bees reach their first targets 7.5 s after the start and buzz anew.
-    ASSERT_FALSE(device_.loopsPlaying.empty());
-    const std::size_t buzzes = device_.times("HONEY BEE.mp3");
+    ASSERT_FALSE(device_.loops.empty());
+    const long buzzes = device_.count("HONEY BEE.mp3");
     back();
     seconds(0.8f);
-    ASSERT_GT(device_.times("HONEY BEE.mp3"), buzzes) << "a bee set off again during the iris";
+    ASSERT_GT(device_.count("HONEY BEE.mp3"), buzzes) << "a bee set off again during the iris";
     seconds(1.5f);
     EXPECT_EQ(dynamic_cast<Phase_1*>(running()), nullptr);
-    EXPECT_TRUE(device_.loopsPlaying.empty());
+    EXPECT_TRUE(device_.loops.empty());
 }
 
 }  // namespace level1_testing

@@ -5,16 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <set>
-#include <string>
-#include <vector>
 
 #include "engine/app/application.h"
-#include "engine/audio/audio_device.h"
 #include "engine/core/random.h"
 #include "globals/layout.h"
 #include "support/game_stage.h"
@@ -24,38 +18,7 @@ namespace level1_testing {
 
 using stage_support::kFrame;
 
-/// Remembers every effect it was asked to play, and which looping ones still sound.
-class ListeningDevice : public engine::AudioDevice {
-public:
-    std::vector<std::string> played;
-    std::set<std::uint32_t> loopsPlaying;
-
-    std::uint32_t playEffect(const std::string& path, bool loop) override {
-        played.push_back(std::filesystem::path(path).filename().string());
-        const auto id = static_cast<std::uint32_t>(played.size());
-        if (loop) loopsPlaying.insert(id);
-        return id;
-    }
-    void stopEffect(std::uint32_t id) override { loopsPlaying.erase(id); }
-    void stopAllEffects() override { loopsPlaying.clear(); }
-    void pauseAllEffects() override {}
-    void resumeAllEffects() override {}
-    bool isEffectPlaying(std::uint32_t id) const override { return loopsPlaying.count(id) != 0; }
-    void setEffectsVolume(float) override {}
-    bool playMusic(const std::string&, bool) override { return true; }
-    void stopMusic() override {}
-    void pauseMusic() override {}
-    void resumeMusic() override {}
-    bool isMusicPlaying() const override { return false; }
-    void setMusicVolume(float) override {}
-
-    bool heard(const std::string& file) const { return std::find(played.begin(), played.end(), file) != played.end(); }
-    std::size_t times(const std::string& file) const {
-        return static_cast<std::size_t>(std::count(played.begin(), played.end(), file));
-    }
-};
-
-class Level1Stage : public stage_support::GameStage<ListeningDevice> {
+class Level1Stage : public stage_support::GameStage<stage_support::LoopingDevice> {
 protected:
     Level1Stage() {
         I5_Width = 110;

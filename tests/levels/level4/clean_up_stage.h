@@ -5,15 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "engine/audio/audio_device.h"
 #include "engine/core/random.h"
 #include "engine/scene/sprite.h"
 #include "globals/layout.h"
@@ -24,38 +18,7 @@ namespace clean_up_testing {
 
 using stage_support::kFrame;
 
-/// Remembers what it was asked to play, and which loops are still sounding.
-class ListeningDevice : public engine::AudioDevice {
-public:
-    std::vector<std::string> played;
-    std::map<std::uint32_t, std::string> loops;
-
-    std::uint32_t playEffect(const std::string& path, bool loop) override {
-        played.push_back(std::filesystem::path(path).filename().string());
-        const auto id = static_cast<std::uint32_t>(played.size());
-        if (loop) loops[id] = played.back();
-        return id;
-    }
-    void stopEffect(std::uint32_t id) override { loops.erase(id); }
-    void stopAllEffects() override { loops.clear(); }
-    void pauseAllEffects() override {}
-    void resumeAllEffects() override {}
-    bool isEffectPlaying(std::uint32_t id) const override { return loops.contains(id); }
-    void setEffectsVolume(float) override {}
-    bool playMusic(const std::string&, bool) override { return true; }
-    void stopMusic() override {}
-    void pauseMusic() override {}
-    void resumeMusic() override {}
-    bool isMusicPlaying() const override { return false; }
-    void setMusicVolume(float) override {}
-
-    long count(const std::string& file) const { return std::count(played.begin(), played.end(), file); }
-    long sounding(const std::string& file) const {
-        return std::count_if(loops.begin(), loops.end(), [&](const auto& loop) { return loop.second == file; });
-    }
-};
-
-class CleanUpStage : public stage_support::GameStage<ListeningDevice> {
+class CleanUpStage : public stage_support::GameStage<stage_support::LoopingDevice> {
 protected:
     CleanUpStage() {
         I5_Width = 110;
