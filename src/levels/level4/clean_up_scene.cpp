@@ -57,9 +57,6 @@ constexpr float kIconEntry = 0.7f;
 
 constexpr Vec2 kPickerClosedAt{46, 152};
 constexpr Vec2 kHeldGarbageAt{40, 31};
-constexpr Vec2 kBinOut{-574, 190};
-constexpr Vec2 kBinTopOut{-510, 228};
-constexpr Vec2 kBinMouthOut{-524, 237};
 constexpr Vec2 kBinRing{85, 240};
 
 // The truck waits off the right edge; its cab carries the driver, the seat back and its shadow.

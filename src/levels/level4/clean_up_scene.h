@@ -100,6 +100,11 @@ protected:
     void onBackKey() override;
 
 private:
+    // The bin's parts where they stand while the bin is in, and while it waits off the left edge; it slides between.
+    static constexpr engine::Vec2 kBinIn{74, 190}, kBinTopIn{10, 228}, kBinMouthIn{24, 237};
+    static constexpr engine::Vec2 kBinOut{-574, 190}, kBinTopOut{-510, 228}, kBinMouthOut{-524, 237};
+    static constexpr float kBinSlide = 0.5f;
+
     // The builder's groups, in the order they are laid out.
     void addShelves();
     void addBoxes();

@@ -17,10 +17,6 @@ using engine::Vec2;
 constexpr Vec2 kParked{100000, 100000};
 constexpr Vec2 kBinSparkle{82, 174};
 constexpr int kSparkleZ = 10000;
-constexpr Vec2 kBinOut{-574, 190};
-constexpr Vec2 kBinTopOut{-510, 228};
-constexpr Vec2 kBinMouthOut{-524, 237};
-constexpr float kBinSlide = 0.5f;
 
 constexpr float kPulseDelay = 1.0f;
 constexpr float kPulseBeat = 0.7f;

@@ -49,16 +49,9 @@ constexpr unsigned kIconBeats = 10000;
 constexpr float kTick = 0.5f;
 constexpr float kNextPulse = 2.0f;
 
-// The litter: how it hangs below the finger, where the bin stands while it is in, and how a piece falls in.
+// The litter: how it hangs below the finger and how a piece falls into the bin.
 constexpr float kHeldBelow = 180;
-constexpr Vec2 kBinIn{74, 190};
-constexpr Vec2 kBinTopIn{10, 228};
-constexpr Vec2 kBinMouthIn{24, 237};
-constexpr Vec2 kBinOut{-574, 190};
-constexpr Vec2 kBinTopOut{-510, 228};
-constexpr Vec2 kBinMouthOut{-524, 237};
 constexpr Vec2 kIntoBin{83, 150};
-constexpr float kBinSlide = 0.5f;
 constexpr float kLidOpen = -60;
 constexpr float kLidStaysOpen = 1.0f;
 constexpr float kLidCloses = 0.5f;
