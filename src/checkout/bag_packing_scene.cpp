@@ -1,5 +1,8 @@
 #include "checkout/bag_packing_scene.h"
 
+#include <span>
+
+#include "checkout/good_pictures.h"
 #include "checkout/goods.h"
 #include "checkout/price.h"
 #include "engine/actions/actions.h"
@@ -60,12 +63,7 @@ constexpr TableLayout kGiftBoxes{{{{}, {93, 299}, {258, 241}, {424, 317}}}, 0.35
 constexpr int kFlatZ = 3;
 constexpr float kPulseHalf = 0.7f;
 
-constexpr Vec2 kTag{97, 75};
-constexpr const char* kTagFont = "Arial Rounded MT Bold";
-constexpr float kTagTextSize = 15;
-constexpr Vec2 kTagWhole{23, 36}, kTagPoint{35, 36}, kTagHundredths{50, 36};
-constexpr Vec2 kRibbon{206, 168}, kCard{337, 88}, kBow{218, 248};
-constexpr int kGiftPartZ = 3;
+constexpr float kTagFiguresY = 36;
 
 // The opening.
 constexpr float kInstructionAfter = 1.0f, kInstruction = 2.16f;
@@ -158,28 +156,15 @@ void BagPackingView::addGoods() {
         items_[i]->setScale(layout.scale);
         if (handOver_.chain == Chain::aisle) priceTag(i);
     }
-    if (handOver_.chain == Chain::cake) {
-        // All ribbons first, then the cards, then the bows: on each box the bow lies on top.
-        for (int i = 1; i <= itemCount_; ++i) createSprite(items_[i], goods[i].ribbon, kRibbon, kGiftPartZ);
-        for (int i = 1; i <= itemCount_; ++i) createSprite(items_[i], goods[i].card, kCard, kGiftPartZ);
-        for (int i = 1; i <= itemCount_; ++i) createSprite(items_[i], goods[i].bow, kBow, kGiftPartZ);
-    }
+    if (handOver_.chain == Chain::cake)
+        checkout::dressGiftBoxes(std::span(items_).first(static_cast<std::size_t>(itemCount_) + 1), goods);
     packing_ = checkout::Packing(itemCount_, checkout::drawHintedItem(itemCount_));
     pulseHinted(layout.pulseSmall, layout.pulseLarge);
 }
 
 void BagPackingView::priceTag(int item) {
-    engine::Sprite* tag = createSprite(items_[item], "Shoping_prize_tag.png", kTag);
     const checkout::PriceDigits price = handOver_.foodPrices[item];
-    auto text = [tag](const std::string& shown, Vec2 at) {
-        auto label = engine::Label::create(shown, kTagFont, kTagTextSize);
-        label->setPosition(at);
-        label->setColor({0, 0, 0});
-        tag->add(std::move(label), 1);
-    };
-    text(checkout::tagWhole(price), kTagWhole);
-    text(checkout::tagHundredths(price), kTagHundredths);
-    text(".", kTagPoint);
+    checkout::hangPriceTag(*items_[item], checkout::tagWhole(price), checkout::tagHundredths(price), kTagFiguresY);
 }
 
 void BagPackingView::pulseHinted(float small, float large) {

@@ -1,5 +1,8 @@
 #include "checkout/till_scene.h"
 
+#include <span>
+
+#include "checkout/good_pictures.h"
 #include "checkout/goods.h"
 #include "checkout/price.h"
 #include "engine/actions/actions.h"
@@ -39,11 +42,7 @@ constexpr int kDisplayZ = 7;
 // The goods.
 constexpr Vec2 kOffStageLeft{-530, 257};
 constexpr int kGoodsZ = 7;
-constexpr Vec2 kRibbon{206, 168}, kCard{337, 88}, kBow{218, 248};
-constexpr int kGiftPartZ = 3;
-constexpr Vec2 kTag{97, 75};
-constexpr float kTagTextSize = 15;
-constexpr Vec2 kTagWhole{23, 46}, kTagPoint{35, 46}, kTagHundredths{50, 46};
+constexpr float kTagFiguresY = 46;
 
 // The timing of the opening and of each thing's arrival.
 constexpr float kOpeningLock = 1.0f;
@@ -123,24 +122,12 @@ void Laser_Print_view::addGoods() {
         if (handOver_.chain == checkout::Chain::aisle) priceTag(i);
     }
     if (handOver_.chain != checkout::Chain::cake) return;
-    // All ribbons first, then the cards, then the bows: on each box the bow lies on top.
-    for (int i = 1; i <= itemCount_; ++i) {
-        items_[i]->setScale(kGiftBoxScale);
-        createSprite(items_[i], goods[i].ribbon, kRibbon, kGiftPartZ);
-    }
-    for (int i = 1; i <= itemCount_; ++i) createSprite(items_[i], goods[i].card, kCard, kGiftPartZ);
-    for (int i = 1; i <= itemCount_; ++i) createSprite(items_[i], goods[i].bow, kBow, kGiftPartZ);
+    for (int i = 1; i <= itemCount_; ++i) items_[i]->setScale(kGiftBoxScale);
+    checkout::dressGiftBoxes(std::span(items_).first(static_cast<std::size_t>(itemCount_) + 1), goods);
 }
 
 void Laser_Print_view::priceTag(int item) {
-    engine::Sprite* tag = createSprite(items_[item], "Shoping_prize_tag.png", kTag);
-    auto text = [tag](const char* shown, Vec2 at) {
-        auto label = engine::Label::create(shown, kDisplayFont, kTagTextSize);
-        label->setPosition(at);
-        label->setColor({0, 0, 0});
-        return tag->add(std::move(label), 1);
-    };
-    tagLabels_[item] = {text("0", kTagWhole), text("0", kTagHundredths), text(".", kTagPoint)};
+    tagLabels_[item] = checkout::hangPriceTag(*items_[item], "0", "0", kTagFiguresY);
 }
 
 void Laser_Print_view::Start_Sound() {
