@@ -121,8 +121,12 @@ void Phase6::callMother() {
         trolleyTyre[t]->run(engine::sequence(engine::wait(kArrivalAfter), engine::rotateBy(kArrival, kTyreRoll)));
     mother->run(engine::sequence(engine::wait(kArrivalAfter), engine::moveTo(kArrival, kMotherParked)));
     run(engine::sequence(engine::wait(kObjectInAfter), FxSoundAction::create("OBJECT IN.mp3", kObjectSoundSeconds, 0)));
-    phase6Hint->OneWayHintAnimation(kObjectInAfter, kProductHintFrom.x, kProductHintFrom.y, kProductHintTo.x,
-                                    kProductHintTo.y, kEndlessSlides, 1);
+    productHint(kObjectInAfter);
+}
+
+void Phase6::productHint(float delay) {
+    phase6Hint->OneWayHintAnimation(delay, kProductHintFrom.x, kProductHintFrom.y, kProductHintTo.x, kProductHintTo.y,
+                                    kEndlessSlides, 1);
 }
 
 void Phase6::toolparticle() {

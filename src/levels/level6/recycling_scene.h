@@ -68,6 +68,8 @@ private:
     void BegunRedlightmethod();
     void callMother();
     void toolparticle();
+    /// The hand shows the way from the products to the trolley, over and over, from the end of `delay`.
+    void productHint(float delay);
     void recycleditemTouchON();
     void MoveRecycledItemMethod();
     void closeOutlet(int k);

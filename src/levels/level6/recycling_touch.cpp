@@ -33,9 +33,6 @@ constexpr int kInsideMachineZ = -1;
 
 constexpr float kHintAgain = 5;
 constexpr float kHintDelay = 0.5f;
-constexpr Vec2 kProductHintFrom{517, 451};
-constexpr Vec2 kProductHintTo{733, 311};
-constexpr int kEndlessSlides = 100000000;
 constexpr int kBackOnTruckZ = 5;
 constexpr float kTruckY = 280;
 constexpr float kTruckXs[] = {0, 906, 830, 766, 710, 650, 585, 518};
@@ -186,10 +183,7 @@ void Phase6::putBackProduct() {
     unschedule(&Phase6::secondOnewayHint);
     scheduleOnce(&Phase6::secondOnewayHint, kHintAgain);
     if (placedProducts == 0) pulse(*product[pulsingProduct], 0.9f, 1);
-    if (!firstProductPlaced) {
-        phase6Hint->OneWayHintAnimation(kHintDelay, kProductHintFrom.x, kProductHintFrom.y, kProductHintTo.x,
-                                        kProductHintTo.y, kEndlessSlides, 1);
-    }
+    if (!firstProductPlaced) productHint(kHintDelay);
     phase6Hint->HideRoundHint();
     const int k = selectedItem - 7;
     product[k]->setLocalZOrder(kBackAtMachineZ);
