@@ -62,13 +62,7 @@ constexpr Vec2 kCartGone{1758, 390};
 constexpr float kOutSoundAfter = 1.0f, kOutSound = 0.42f;
 constexpr float kTrolleyAgain = 0.1f, kTrolleyStop = 2.3f;
 
-constexpr float kWalkIn = 3.0f;
-constexpr float kEntryX = -682;
-constexpr Vec2 kCartFrom{-182, 425}, kCartAt{372, 425};
-constexpr float kPopupAfter = 3.5f, kPopupOpen = 0.5f;
 constexpr float kEntrySoundAfter = 3.0f;
-constexpr float kTrolleyFrom = 0.2f, kTrolleyUntil = 3.0f;
-constexpr float kIdleFrom = 3.1f, kBabyIdleFrom = 3.3f;
 constexpr float kBoxEntry = 0.34f;
 
 constexpr Vec2 kBurst{512, 384};
@@ -257,7 +251,6 @@ void phase7_candyView2::nextCharacterArrive() {
     wishDone_.fill(false);
     touchLocked_ = false;
 
-    popup_->run(engine::sequence(engine::wait(kPopupAfter), engine::scaleTo(kPopupOpen, 1)));
     randomgenerate();
     for (int s = 1; s <= candy_shop::kWishes; ++s) tick(s)->setScale(0);
     for (int i = 1; i <= 9; ++i) {
@@ -270,15 +263,6 @@ void phase7_candyView2::nextCharacterArrive() {
     bag_->setLocalZOrder(kBagZ);
     run(FxSoundAction::create("BOX ENTRY EFFECT.mp3", kBoxEntry, 0));
     for (int n = 1; n <= candy_shop::kCandies; ++n) standCandy(n)->setVisible(true);
-    for (int n = 1; n <= kCustomers; ++n) {
-        const candy_shop::Customer& c = candy_shop::customer(n);
-        customerSkeleton(n)->setPosition({kEntryX, c.enterY});
-        customerSkeleton(n)->run(engine::moveTo(kWalkIn, {c.stopX, c.stopY}));
-    }
-    for (engine::Sprite* cart : {cartBack_, cartFront_}) {
-        cart->setPosition(kCartFrom);
-        cart->run(engine::moveTo(kWalkIn, kCartAt));
-    }
     unschedule(&phase7_candyView2::idealAnimation);
     unschedule(&phase7_candyView2::babyidealAnimation);
     who->clearTracks();
@@ -286,10 +270,7 @@ void phase7_candyView2::nextCharacterArrive() {
     queueWalk(*who, 2);
     for (int cheer = 0; cheer < 3; ++cheer) little->addAnimation(1, "Happy", false);
     scheduleOnce(&phase7_candyView2::EntrySound, kEntrySoundAfter);
-    scheduleOnce(&phase7_candyView2::trollySOund, kTrolleyFrom);
-    scheduleOnce(&phase7_candyView2::stopTrollySound, kTrolleyUntil);
-    scheduleOnce(&phase7_candyView2::idealAnimation, kIdleFrom);
-    scheduleOnce(&phase7_candyView2::babyidealAnimation, kBabyIdleFrom);
+    walkIn();
 }
 
 void phase7_candyView2::idealAnimation() {

@@ -70,12 +70,9 @@ bool phase7_candyView2::init() {
     addBackground("candyview2_bg_ipad.png", kBackgroundZ);
     createSprite(this, "candyview2_table_ipad.png", kTable, kCounterZ);
     addCustomers();
-    scheduleOnce(&phase7_candyView2::trollySOund, kTrolleyFrom);
-    scheduleOnce(&phase7_candyView2::stopTrollySound, kWalkIn);
-    scheduleOnce(&phase7_candyView2::idealAnimation, kIdleFrom);
-    scheduleOnce(&phase7_candyView2::babyidealAnimation, kBabyIdleFrom);
     addStand();
     addPopup();
+    walkIn();
     randomgenerate();
     for (int k = 1; k <= kKinds; ++k) {
         hands_[static_cast<std::size_t>(k)] =
@@ -100,12 +97,9 @@ void phase7_candyView2::addCustomers() {
             setWalk(*added, 2);
         }
         added->setScale(who.scale);
-        added->setPosition({kEntryX, who.enterY});
-        added->run(engine::moveTo(kWalkIn, {who.stopX, who.stopY}));
         customers_[static_cast<std::size_t>(n)] = added;
     }
     cartBack_ = createSprite(this, "candyview2_cart_back.png", kCartFrom, kBackgroundZ);
-    cartBack_->run(engine::moveTo(kWalkIn, kCartAt));
     for (int n = 1; n <= candy_shop::kCustomers; ++n) {
         const std::string name = candy_shop::customer(n).baby;
         engine::SkeletonNode* baby =
@@ -117,7 +111,23 @@ void phase7_candyView2::addCustomers() {
     }
     characterGenerate();
     cartFront_ = createSprite(this, "candyview2_cart_front.png", kCartFrom, kBackgroundZ);
-    cartFront_->run(engine::moveTo(kWalkIn, kCartAt));
+}
+
+void phase7_candyView2::walkIn() {
+    for (int n = 1; n <= candy_shop::kCustomers; ++n) {
+        const candy_shop::Customer& who = candy_shop::customer(n);
+        customerSkeleton(n)->setPosition({kEntryX, who.enterY});
+        customerSkeleton(n)->run(engine::moveTo(kWalkIn, {who.stopX, who.stopY}));
+    }
+    for (engine::Sprite* cart : {cartBack_, cartFront_}) {
+        cart->setPosition(kCartFrom);
+        cart->run(engine::moveTo(kWalkIn, kCartAt));
+    }
+    popup_->run(engine::sequence(engine::wait(kPopupAfter), engine::scaleTo(kPopupOpen, 1)));
+    scheduleOnce(&phase7_candyView2::trollySOund, kTrolleyFrom);
+    scheduleOnce(&phase7_candyView2::stopTrollySound, kWalkIn);
+    scheduleOnce(&phase7_candyView2::idealAnimation, kIdleFrom);
+    scheduleOnce(&phase7_candyView2::babyidealAnimation, kBabyIdleFrom);
 }
 
 void phase7_candyView2::addStand() {
@@ -137,7 +147,6 @@ void phase7_candyView2::addPopup() {
     popup_ = createSprite(this, "candyview2_popup.png", kPopup, kCounterZ);
     popup_->setScale(0);
     popup_->setAnchor({0, 0.5f});
-    popup_->run(engine::sequence(engine::wait(kPopupAfter), engine::scaleTo(kPopupOpen, 1)));
     for (int i = 1; i <= candy_shop::kWishes; ++i) {
         const Vec2 at = kPopupPlaces[static_cast<std::size_t>(i)];
         popupCandies_[static_cast<std::size_t>(i)] =

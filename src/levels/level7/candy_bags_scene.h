@@ -77,6 +77,9 @@ private:
     void addCustomers();
     void addStand();
     void addPopup();
+    /// All customers and the cart set off from the left and walk to the counter with the trolley sounding, the
+    /// bubble opens once they are there, and the customer and the baby start their idle moves.
+    void walkIn();
     bool holds() const { return heldKind_ >= 1 && heldKind_ <= candy_shop::kKinds; }
     void press(int kind, engine::Vec2 point);
     void deliver(int kind);
