@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/director.h"
 #include "engine/skeleton/skeleton_node.h"
+#include "toolkit/idle_loop.h"
 #include "toolkit/timed_actions.h"
 
 namespace {
@@ -27,7 +28,6 @@ constexpr Entrance kMother{1.2f, {-282, -110}, {165, -110}, 2};
 constexpr Entrance kMotherThree{1.2f, {-242, -110}, {165, -110}, 2};
 constexpr Entrance kMotherFourAtTheCounter{1.1f, {-282, -10}, {150, -10}, 2};
 constexpr Entrance kBoy{0.7f, {-682, -260}, {200, -260}, 3};
-constexpr const char* kWalkSteps[] = {"Walk_step_1", "Walk_step_2", "Walk_step_2", "Walk_step_3"};
 
 const Entrance& entranceOf(Chain chain, const checkout::Shopper& shopper) {
     if (shopper.isCat()) return kBoy;
@@ -75,9 +75,7 @@ void BagPackingView::addCharacters() {
     const Entrance& entrance = entranceOf(handOver_.chain, shopper_);
     mother->setScale(entrance.scale);
     mother->setPosition(entrance.from);
-    if (handOver_.chain == Chain::shelves) {
-        for (const char* step : kWalkSteps) mother->addAnimation(kTrack, step, false);
-    }
+    if (handOver_.chain == Chain::shelves) queueWalk(*mother, 2);
     mother->run(engine::moveTo(entrance.seconds, entrance.to));
     mother_ = add(std::move(mother), kMotherZ);
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/skeleton/skeleton_node.h"
+#include "toolkit/idle_loop.h"
 #include "toolkit/timed_actions.h"
 
 namespace {
@@ -23,7 +24,6 @@ constexpr Walk kCatWalk{{-130, -250}, {190, -240}, 0.7f};
 constexpr Walk kShelvesMotherWalk{{-130, -130}, {140, -130}, 1.2f};
 constexpr float kWalkSeconds = 3.0f;
 constexpr int kCustomerZ = 1;
-constexpr const char* kWalkSteps[] = {"Walk_step_1", "Walk_step_2", "Walk_step_2", "Walk_step_3"};
 
 constexpr float kIdleAfterArrival = 1.0f;
 // n = 1..8 of the idle loop; now and then the customer laughs out loud, always with the same voice.
@@ -53,7 +53,7 @@ void Laser_Print_view::addCustomer() {
 }
 
 void Laser_Print_view::walkIn() {
-    for (const char* step : kWalkSteps) customer_->addAnimation(kTrack, step, false);
+    queueWalk(*customer_, 2);
 }
 
 void Laser_Print_view::arrivalPose() {

@@ -74,9 +74,6 @@ void Phase_1::Character_Woking() {
         return;
     }
     SetTouchOffWithDuration(kWalkInLock);
-    const float walk =
-        GetAnimationDuration(shopkeeper, "Walk_step_1") + GetAnimationDuration(shopkeeper, "Walk_step_3");
-    scheduleOnce(&Phase_1::inisound, walk);
     if (progress > kSlots) {  // The second walk-in comes with the trolley.
         run(FxSoundAction::create("Trolly New.mp3", kTrolleySound, 0));
         SetTouchOffWithDuration(kWalkInLock);
@@ -84,9 +81,9 @@ void Phase_1::Character_Woking() {
     shopkeeper->stopAllActions();
     shopkeeper->clearTracks();
     shopkeeper->run(engine::moveTo(kKeeperWalks, kKeeperStands));
-    shopkeeper->setAnimation(1, "Walk_step_1", false);
-    shopkeeper->addAnimation(1, "Walk_step_3", false);
+    const float walk = setWalk(*shopkeeper, 0);  // Only the first step and the last.
     shopkeeper->addAnimation(1, "Lipsing", false);
+    scheduleOnce(&Phase_1::inisound, walk);
     unschedule(&Phase_1::Idal_Effect);
     scheduleOnce(&Phase_1::Idal_Effect, walk + GetAnimationDuration(shopkeeper, "Lipsing"));
 }

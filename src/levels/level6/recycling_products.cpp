@@ -13,6 +13,7 @@
 #include "levels/level6/recycling_rules.h"
 #include "levels/level6/recycling_scene.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/idle_loop.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/setting_panel.h"
 #include "toolkit/timed_actions.h"
@@ -110,9 +111,7 @@ void Phase6::callMother() {
                          FxSoundAction::create(kCollectVoice, kCollectVoiceSeconds, 0)));
     unschedule(&Phase6::idealanimation);
     mother->clearTracks();
-    mother->addAnimation(1, "Walk_step_1", false);
-    for (int step = 0; step < 4; ++step) mother->addAnimation(1, "Walk_step_2", false);
-    mother->addAnimation(1, "Walk_step_3", false);
+    queueWalk(*mother, 4);
     scheduleOnce(&Phase6::idealanimation, kMotherIdleAfter);
     scheduleOnce(&Phase6::recycleditemTouchON, kProductsOpenAfter);
     scheduleOnce(&Phase6::trollySOund, kTrolleySoundAfter);
