@@ -20,17 +20,12 @@ using engine::Vec2;
 constexpr int kParticleZ = 500, kPopupZ = 100, kHintZ = 1000, kHandZ = 100;
 constexpr float kBuildLock = 1.0f;
 
-constexpr Vec2 kSaleSign{40, 715};
-constexpr Vec2 kStall{512, 382};
-constexpr float kShadowDrop = 3;
-
-constexpr float kTrolleyOffX = -768;
 constexpr int kTrolleyBackZ = 15, kTrolleyFrontZ = 25;
 constexpr Vec2 kTrolleyBack{257, 180}, kTrolleyShadow{295, 67}, kTrolleyFront{260, 172};
 constexpr Vec2 kBackTyres[] = {{118, 31}, {280, 35}};
 constexpr Vec2 kFrontTyres[] = {{97, 3}, {263, 3}};
-constexpr Vec2 kBabyAt{230, 145}, kPlaceholderMomAt{110, 45};
-constexpr float kBabyScale = 0.55f, kPlaceholderMomScale = 0.5f;
+constexpr Vec2 kPlaceholderMomAt{110, 45};
+constexpr float kPlaceholderMomScale = 0.5f;
 
 constexpr Vec2 kPanelBelow{725, -90};
 constexpr int kPanelZ = 50;
@@ -52,8 +47,8 @@ bool Phase2_View2_shoppingView::init() {
     hintLayer_ = add(HintAnimation::create(), kHintZ);
     SetTouchOffWithDuration(kBuildLock);
     bg_ = addBackground("Ph2_V1_bg-ipad.png");
-    createSprite(this, "Ph2_V1_sale.png", kSaleSign, 1);
-    createSprite(this, "Ph2_V1_MainDis_stall.png", kStall, 0);
+    createSprite(this, "Ph2_V1_sale.png", level2::kSaleSign, 1);
+    createSprite(this, "Ph2_V1_MainDis_stall.png", level2::kStall, 0);
     addTrolley();
     addGoods();
     addHintPanel();
@@ -100,7 +95,7 @@ void Phase2_View2_shoppingView::addGoods() {
         for (int copy = 3; copy >= 1; --copy) {
             const Vec2 at = level2::shelfPlace(mainBunch_, item, copy);
             engine::Sprite* shadow =
-                createSprite(this, level2::shadowPicture(mainBunch_, item), {at.x, at.y - kShadowDrop}, 0);
+                createSprite(this, level2::shadowPicture(mainBunch_, item), {at.x, at.y - level2::kShadowDrop}, 0);
             shadow->setAnchor({0.5f, 0});
             mainItemShadow_[item][copy] = shadow;
             engine::Sprite* good = createSprite(this, level2::goodsPicture(mainBunch_, item), at, level2::shelfZ(copy));

@@ -72,6 +72,11 @@ protected:
     void onBackKey() override;
 
 private:
+    // Each customer's trolley waits off the left edge, her baby in its seat.
+    static constexpr float kTrolleyOffX = -768;
+    static constexpr engine::Vec2 kBabyAt{230, 145};
+    static constexpr float kBabyScale = 0.55f;
+
     void addTrolley();
     void addGoods();
     void addHintPanel();

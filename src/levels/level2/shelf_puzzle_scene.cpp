@@ -20,10 +20,6 @@ using engine::Vec2;
 constexpr float kOpeningLock = 4.0f;
 constexpr int kParticleZ = 100;
 
-constexpr Vec2 kSaleSign{40, 715};
-constexpr Vec2 kStall{512, 382};
-constexpr float kShadowDrop = 3;
-
 constexpr Vec2 kPanelHidden{512, -200}, kPanelShown{512, 140};
 constexpr float kPieceHiddenY = -200, kPieceY = 128, kBubbleY = 140;
 constexpr float kRiseAfter = 3.5f, kRise = 0.5f;
@@ -70,10 +66,10 @@ void Phase2_View1_ZigPuzzel::SetTouchOffWithDuration(float seconds) {
 
 void Phase2_View1_ZigPuzzel::addShelf() {
     addBackground("Ph2_V1_bg-ipad.png");
-    createSprite(this, "Ph2_V1_sale.png", kSaleSign, 1);
+    createSprite(this, "Ph2_V1_sale.png", level2::kSaleSign, 1);
     Phase2_MainBunch = level2::drawStock();
     mainBunch_ = Phase2_MainBunch;
-    createSprite(this, "Ph2_V1_MainDis_stall.png", kStall, 0);
+    createSprite(this, "Ph2_V1_MainDis_stall.png", level2::kStall, 0);
 }
 
 void Phase2_View1_ZigPuzzel::addPanel() {
@@ -98,7 +94,7 @@ void Phase2_View1_ZigPuzzel::addItem(int item) {
     for (int copy = 3; copy >= 1; --copy) {
         const Vec2 at = level2::shelfPlace(mainBunch_, item, copy);
         engine::Sprite* shadow =
-            createSprite(this, level2::shadowPicture(mainBunch_, item), {at.x, at.y - kShadowDrop});
+            createSprite(this, level2::shadowPicture(mainBunch_, item), {at.x, at.y - level2::kShadowDrop});
         shadow->setAnchor({0.5f, 0});
         const bool empty = copy == missingCopy_[item];
         engine::Sprite* good = createSprite(

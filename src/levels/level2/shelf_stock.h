@@ -18,6 +18,11 @@ constexpr int kPieces = 7;
 constexpr int kTurns = 3;
 constexpr int kSlots = 3;
 
+// The stall as both shelf scenes show it: the sale sign, the stall, and each good's shadow this far below the good.
+constexpr engine::Vec2 kSaleSign{40, 715};
+constexpr engine::Vec2 kStall{512, 382};
+constexpr float kShadowDrop = 3;
+
 /// The bottom centre of copy 1..3 of item 1..12 on the shelf of stock 1..3.
 engine::Vec2 shelfPlace(int stock, int item, int copy);
 
