@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr engine::Vec2 kOnScale{734, 436};
 constexpr float kSlides = 1, kCountStarts = 1.2f, kCounts = 1.5f, kLooks = 0.7f;
 constexpr int kDigitPlaces[] = {1, 2, 4, 5};
 

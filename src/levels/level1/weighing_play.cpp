@@ -27,7 +27,6 @@ constexpr Vec2 kOutOfSlot{410, 356}, kOntoBag{736, 405}, kInSlot{410, 236};
 constexpr float kRises = 0.4f, kHangs = 0.5f, kFlies = 0.4f;
 constexpr float kTagShows = 1.3f, kTagSound = 1.2f, kDraggableAfter = 2.1f;
 
-constexpr Vec2 kOnScale{734, 436};
 constexpr Vec2 kHintFrom{745, 410}, kHintTo{140, 224};
 constexpr float kHintDelay = 0.5f;
 constexpr int kHintRounds = -2;  // 2^32 - 2, taken as unsigned: until a grab stops it.

@@ -71,6 +71,9 @@ protected:
     void onBackKey() override;
 
 private:
+    /// Where a bag stands on the scale.
+    static constexpr engine::Vec2 kOnScale{734, 436};
+
     void addCounter();
     void addButtons();
     void addCustomer();

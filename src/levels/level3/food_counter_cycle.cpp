@@ -39,8 +39,6 @@ constexpr Walker kBoy{0.55f, {-200, -90}, {475, -90}, 3};
 constexpr Walker kMother{1.0f, {-200, -20}, {460, -20}, 2};
 constexpr float kWalkIn = 3.0f;
 constexpr float kFootstepsWait = 0.5f;
-constexpr const char* kFootstep = "Mom 1_Walk_Step_2.mp3";
-constexpr float kFootstepSeconds = 1.17f;
 constexpr int kFootsteps = 3;
 constexpr float kOrderVoiceDelay = 2.0f;
 

@@ -71,7 +71,6 @@ constexpr Vec2 kPuffBig{13, 40};
 constexpr float kPuffBigScale = 0.15f;
 constexpr Vec2 kPuffSmall{-30, 20};
 constexpr float kPuffSmallScale = 0.08f;
-constexpr Vec2 kPlateRest{521, 374};
 constexpr Vec2 kPlateAway{100000, 100000};
 constexpr int kCounterLayerZ = 3;
 

@@ -59,6 +59,12 @@ protected:
     void onTouchEnded(const engine::Touch& touch) override;
 
 private:
+    /// Where the plate rests on the counter between customers.
+    static constexpr engine::Vec2 kPlateRest{521, 374};
+    /// A customer's footstep, and how long it sounds.
+    static constexpr const char* kFootstep = "Mom 1_Walk_Step_2.mp3";
+    static constexpr float kFootstepSeconds = 1.17f;
+
     void layOutCounter();
     void addTableItems();
     void addPlate();
