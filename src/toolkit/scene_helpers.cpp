@@ -20,8 +20,11 @@ void TapSound() {
 }
 
 void TapEffect(engine::Node* node) {
-    auto bounce = engine::sequence(engine::scaleTo(kBounceHalf, kBounceUp), engine::scaleTo(kBounceHalf, 1));
-    node->run(engine::backOut(std::move(bounce)))->setTag(kTapEffectTag);
+    node->run(engine::backOut(pressBounce()))->setTag(kTapEffectTag);
+}
+
+std::unique_ptr<engine::Action> pressBounce() {
+    return engine::sequence(engine::scaleTo(kBounceHalf, kBounceUp), engine::scaleTo(kBounceHalf, 1));
 }
 
 engine::ParticleSystem* AddParticle(engine::Node* parent, const char* file, engine::Vec2 position, bool stop,

@@ -3,11 +3,13 @@
 // Small steps that many scenes repeat: the button tap sound, the press bounce, a particle effect and a sprite added
 // to a parent in one call.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/geometry.h"
 
 namespace engine {
+class Action;
 class Node;
 class ParticleSystem;
 class Sprite;
@@ -23,6 +25,8 @@ constexpr int kTapEffectTag = 555;
 void TapSound();
 /// The press bounce: up to 1.1 and back to 1 in 0.4 s, overshooting at the end. Running actions go on.
 void TapEffect(engine::Node* node);
+/// The same bounce as an action, without the overshoot, for a scene to run where it wants it.
+std::unique_ptr<engine::Action> pressBounce();
 /// A particle effect from the list, at `position` and `z` in `parent`; `stop` keeps it from emitting, `autoRemove`
 /// takes it out of its parent once it has played out.
 engine::ParticleSystem* AddParticle(engine::Node* parent, const char* file, engine::Vec2 position, bool stop,

@@ -52,7 +52,7 @@ constexpr CakeLayout kLayouts[] = {
     {}, {{193, 222}, {200, 262}, {210, 275}, {197, 206}}, {{213, 178}, {215, 220}, {215, 230}, {}}};
 enum LayerZ { kCreamZ = 1, kDecorationZ = 2, kLetteringZ = 3, kFrontZ = 4 };
 
-constexpr float kStartVoice = 0.8f, kDonePoll = 1.0f, kVoiceLock = 2.5f, kDonePulse = 0.3f, kPulseScale = 1.1f;
+constexpr float kStartVoice = 0.8f, kDonePoll = 1.0f, kVoiceLock = 2.5f;
 constexpr const char* kSparkleSounds[] = {"", "sparkle 1.mp3", "sparkle 2.mp3", "Sparkle 3.mp3", "Sparkle 4.mp3"};
 constexpr const char* kPraise[] = {"",
                                    "AMAZING .mp3",
@@ -223,8 +223,7 @@ void phase7_cakeview1::Done_check() {
         if (!categoryDone_[category]) return;
     }
     unschedule(&phase7_cakeview1::Done_check);
-    done_->run(engine::repeatForever(
-        engine::sequence(engine::scaleTo(kDonePulse, kPulseScale), engine::scaleTo(kDonePulse, 1))));
+    side_panel::pulseDone(*done_);
 }
 
 void phase7_cakeview1::Start_vocal() {

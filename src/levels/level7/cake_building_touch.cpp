@@ -18,7 +18,7 @@ namespace {
 using engine::Vec2;
 using namespace bakery;
 
-constexpr float kTouchLock = 0.5f, kBounce = 0.2f, kBounceScale = 1.1f;
+constexpr float kTouchLock = 0.5f;
 constexpr float kDoneLock = 3.0f, kTouchesBack = 2.0f, kNextCake = 1.0f, kToGiftWrapping = 2.3f;
 constexpr float kDonePoll = 1.0f;
 constexpr float kShrink = 0.5f, kOnPlateScale = 0.3f, kToPlate = 0.3f;
@@ -26,10 +26,6 @@ constexpr float kGragWait = 0.5f, kGrag = 0.5f, kPut = 0.26f;
 constexpr Vec2 kPlatePoints[] = {{}, {168, 636}, {358, 582}, {547, 642}};
 constexpr float kPlateBurstDelay = 1.0f, kFinaleDelay = 1.2f;
 constexpr Vec2 kScreenCentre{512, 384};
-
-std::unique_ptr<engine::Action> bounce(float to) {
-    return engine::sequence(engine::scaleTo(kBounce, to * kBounceScale), engine::scaleTo(kBounce, to));
-}
 
 }  // namespace
 
@@ -89,7 +85,7 @@ void phase7_cakeview1::lockTouches() {
 
 void phase7_cakeview1::tabTap(int category) {
     lockTouches();
-    tabs_[category]->run(bounce(1));
+    tabs_[category]->run(pressBounce());
     engine::Audio::current().playEffect("Tap button.mp3");
     selectedButton(category);
     Hide_all();
@@ -103,7 +99,7 @@ void phase7_cakeview1::doneTap() {
     done_->stopAllActions();
     categoryDone_ = {};
     schedule(&phase7_cakeview1::Done_check, kDonePoll);
-    done_->run(bounce(1));
+    done_->run(pressBounce());
     TapSound();
     scheduleOnce(&phase7_cakeview1::Done_Enable, kDoneLock);
     bases_[k]->run(
@@ -127,7 +123,7 @@ void phase7_cakeview1::doneTap() {
 void phase7_cakeview1::thumbnailTap(int category, int item) {
     lockTouches();
     engine::Audio::current().playEffect("Tap button.mp3");
-    panel_.thumbnail(category, item)->run(bounce(1));
+    panel_.thumbnail(category, item)->run(pressBounce());
     int& record = recordOf(category)[currentCake_];
     if (record == item) {
         record = 0;

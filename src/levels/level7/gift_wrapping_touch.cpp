@@ -11,6 +11,7 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "levels/level7/gift_rules.h"
 #include "levels/level7/gift_wrapping_scene.h"
+#include "levels/level7/side_panel.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
 #include "toolkit/timed_actions.h"
@@ -20,8 +21,7 @@ namespace {
 using engine::Vec2;
 using namespace gifts;
 
-constexpr float kTouchLock = 0.5f, kBounce = 0.2f, kBounceScale = 1.1f;
-constexpr float kDonePulse = 0.3f;
+constexpr float kTouchLock = 0.5f;
 constexpr float kShrink = 0.5f, kHandedScale = 0.3f, kUpToHer = 0.5f;
 constexpr Vec2 kToTheCustomer{475, 476};
 constexpr float kThanksWait = 0.5f, kThanks = 1.22f, kLeaveWait = 1.2f, kLeave = 2.0f, kSteps = 1.17f;
@@ -30,10 +30,6 @@ constexpr float kNextCustomer = 4.0f, kNextBox = 6.0f, kFinaleDelay = 0.1f, kToT
 constexpr Vec2 kScreenCentre{512, 384};
 constexpr float kWobble = 0.1f, kLastWobble = 0.3f, kWobbleDegrees = 3;
 constexpr float kNod = 0.15f, kNodScale = 0.9f, kBubbleScale = 0.8f;
-
-std::unique_ptr<engine::Action> bounce() {
-    return engine::sequence(engine::scaleTo(kBounce, kBounceScale), engine::scaleTo(kBounce, 1));
-}
 
 }  // namespace
 
@@ -85,7 +81,7 @@ void phase7_cakeview2::onTouchEnded(const engine::Touch& touch) {
 void phase7_cakeview2::tabTap(int part) {
     touchLock_ = true;
     scheduleOnce(&phase7_cakeview2::funtouchON, kTouchLock);
-    tabs_[part]->run(bounce());
+    tabs_[part]->run(pressBounce());
     engine::Audio::current().playEffect("Tap button.mp3");
     selectedButton(part);
     Hide_all();
@@ -98,7 +94,7 @@ void phase7_cakeview2::thumbnailTap(int part, int item) {
     const int k = currentBox_;
     touchLock_ = true;
     scheduleOnce(&phase7_cakeview2::funtouchON, kTouchLock);
-    panel_.thumbnail(part, item)->run(bounce());
+    panel_.thumbnail(part, item)->run(pressBounce());
     engine::Audio::current().playEffect("Tap button.mp3");
     int& record = recordOf(part)[k];
     if (record == item) {
@@ -127,7 +123,7 @@ void phase7_cakeview2::doneTap() {
     touchLock_ = true;
     done_->stopAllActions();
     done_->setRotation(0);
-    done_->run(bounce());
+    done_->run(pressBounce());
     TapSound();
     if (boxMatchesWish(currentBox_, wishForComparison_)) {
         accept();
@@ -182,8 +178,7 @@ void phase7_cakeview2::refuse() {
 void phase7_cakeview2::Done_Check() {
     if (currentBox_ < 1 || currentBox_ > kBoxes) return;
     if (!boxMatchesWish(currentBox_, wishForComparison_)) return;
-    done_->run(engine::repeatForever(
-        engine::sequence(engine::scaleTo(kDonePulse, kBounceScale), engine::scaleTo(kDonePulse, 1))));
+    side_panel::pulseDone(*done_);
     unschedule(&phase7_cakeview2::Done_Check);
 }
 

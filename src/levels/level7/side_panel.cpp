@@ -12,6 +12,12 @@ namespace side_panel {
 
 using engine::Vec2;
 
+namespace {
+
+constexpr float kDonePulse = 0.3f, kDonePulseScale = 1.1f;
+
+}  // namespace
+
 Parts addSidePanel(GameScene& table, const char* tabPicture, int z) {
     auto sliding = [&](const std::string& file, Vec2 waiting, Vec2 to) {
         engine::Sprite* sprite = createSprite(&table, file, waiting, z);
@@ -29,6 +35,11 @@ Parts addSidePanel(GameScene& table, const char* tabPicture, int z) {
     }
     table.run(engine::sequence(engine::wait(kSlideWait), FxSoundAction::create("Panel Entry.mp3", kPanelSound, 0)));
     return parts;
+}
+
+void pulseDone(engine::Sprite& done) {
+    done.run(engine::repeatForever(
+        engine::sequence(engine::scaleTo(kDonePulse, kDonePulseScale), engine::scaleTo(kDonePulse, 1))));
 }
 
 }  // namespace side_panel

@@ -34,4 +34,7 @@ struct Parts {
 /// Adds the panel to `table` at z `z`, each tab showing `tabPicture` numbered by the tab, and slides it in.
 Parts addSidePanel(GameScene& table, const char* tabPicture, int z);
 
+/// Done pulses without end: the work on the table is ready to hand over.
+void pulseDone(engine::Sprite& done);
+
 }  // namespace side_panel

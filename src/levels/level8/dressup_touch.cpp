@@ -25,10 +25,6 @@ constexpr std::uint8_t kActive = 255;
 constexpr std::uint8_t kDimmed = 150;
 constexpr Vec2 kParked{100000, 100000};
 
-std::unique_ptr<engine::Action> bounce() {
-    return engine::sequence(engine::scaleTo(kBounceStep, kBounceUp), engine::scaleTo(kBounceStep, 1));
-}
-
 bool hits(const engine::Node* node, Vec2 point) {
     return node->boundingBox().contains(point);
 }
@@ -56,7 +52,7 @@ bool phase8_dressup::onTouchBegan(const engine::Touch& touch) {
     }
 
     if (hits(cameraButton_, touchPoint_) && cameraButton_->isVisible() && cameraButton_->runningActions() == 0) {
-        cameraButton_->run(bounce());
+        cameraButton_->run(pressBounce());
         cameraFlash_->run(engine::sequence(engine::fadeTo(0, kActive), engine::fadeTo(kFlashFade, 0)));
         photoClick();
     }
@@ -138,7 +134,7 @@ void phase8_dressup::pageTo(int page) {
 void phase8_dressup::pickItem(int category, int item) {
     engine::Sprite* picture = thumbnail(category, item);
     engine::Audio::current().playEffect("Tap button.mp3");
-    picture->run(bounce());
+    picture->run(pressBounce());
     lockTouches();
 
     int& chosen = chosen_[at(category)];
