@@ -56,10 +56,14 @@ bool Phase2_View2_shoppingView::init() {
     hand_->setScale(kHandScale);
     hand_->setAnchor({0.05f, 0.6f});
     hand_->setVisible(false);
-    schedule(&Phase2_View2_shoppingView::showHandIndication, kHintEvery, kHintRepeats, kFirstHint);
+    repeatHandHint(kFirstHint);
     HintPanelOpen();
     run(engine::sequence(engine::wait(1.5f), FxSoundAction::create("LET ME DO SOME SHOPPING .mp3", 2.1f, 0)));
     return true;
+}
+
+void Phase2_View2_shoppingView::repeatHandHint(float first) {
+    schedule(&Phase2_View2_shoppingView::showHandIndication, kHintEvery, kHintRepeats, first);
 }
 
 void Phase2_View2_shoppingView::SetTouchOffWithDuration(float seconds) {

@@ -72,6 +72,9 @@ protected:
     void onBackKey() override;
 
 private:
+    /// The hand shows the way again and again, the first time after `first` seconds.
+    void repeatHandHint(float first);
+
     // Each customer's trolley waits off the left edge, her baby in its seat.
     static constexpr float kTrolleyOffX = -768;
     static constexpr engine::Vec2 kBabyAt{230, 145};

@@ -24,8 +24,7 @@ constexpr float kHeldScale = 1.5f;
 constexpr int kHeldZ = 100, kPanelZ = 12;
 constexpr Vec2 kOutOfReach{100000, 100000};
 constexpr float kFlyBack = 0.1f, kFadeIn = 0.03f;
-constexpr float kHintAfterRelease = 2.0f, kHintEvery = 3.0f;
-constexpr unsigned kHintRepeats = 1000;
+constexpr float kHintAfterRelease = 2.0f;
 constexpr float kVoiceLock = 1.0f;
 constexpr float kCompleteAfter = 1.5f, kNextViewAfter = 2.0f;
 constexpr Vec2 kSunk{512, -250};
@@ -124,9 +123,7 @@ void Phase2_View1_ZigPuzzel::sendHome() {
     piece->setLocalZOrder(kPanelZ);
     selectedPiece_ = 0;
     settingPanel()->setVisible(true);
-    if (placedCount_ == 0) {
-        schedule(&Phase2_View1_ZigPuzzel::showHandIndication, kHintEvery, kHintRepeats, kHintAfterRelease);
-    }
+    if (placedCount_ == 0) repeatHandHint(kHintAfterRelease);
 }
 
 void Phase2_View1_ZigPuzzel::appreciationVocal() {

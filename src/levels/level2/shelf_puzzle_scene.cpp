@@ -55,8 +55,12 @@ bool Phase2_View1_ZigPuzzel::init() {
     hand_->setAnchor({0.05f, 0.95f});
     hand_->setVisible(false);
     hand_->setRotation(-40);
-    schedule(&Phase2_View1_ZigPuzzel::showHandIndication, kHintEvery, kHintRepeats, kFirstHint);
+    repeatHandHint(kFirstHint);
     return true;
+}
+
+void Phase2_View1_ZigPuzzel::repeatHandHint(float first) {
+    schedule(&Phase2_View1_ZigPuzzel::showHandIndication, kHintEvery, kHintRepeats, first);
 }
 
 void Phase2_View1_ZigPuzzel::SetTouchOffWithDuration(float seconds) {

@@ -48,6 +48,9 @@ protected:
     void onBackKey() override;
 
 private:
+    /// The hand shows the way again and again, the first time after `first` seconds.
+    void repeatHandHint(float first);
+
     void addShelf();
     void addPanel();
     void addItem(int item);

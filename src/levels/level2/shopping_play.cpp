@@ -26,8 +26,7 @@ constexpr float kPeek = 0.5f;
 constexpr int kHeldZ = 100, kInTrolleyZ = 20;
 constexpr float kLandY = 125;
 constexpr float kGoHome = 0.1f;
-constexpr float kHintAfterRelease = 2.0f, kHintEvery = 2.75f;
-constexpr unsigned kHintRepeats = 1000;
+constexpr float kHintAfterRelease = 2.0f;
 constexpr Vec2 kBurstAt{315, 185};
 constexpr float kTickGrow = 1.5f;
 constexpr float kFullTrolleyLock = 2.0f;
@@ -175,9 +174,7 @@ void Phase2_View2_shoppingView::onTouchEnded(const engine::Touch& touch) {
     settingPanel()->setVisible(true);
     if (selectedItem_ > 0 && selectedCopy_ > 0) {
         sendHeldHome();
-        if (trolleyCount_ < 1 && turnNo_ == 1) {
-            schedule(&Phase2_View2_shoppingView::showHandIndication, kHintEvery, kHintRepeats, kHintAfterRelease);
-        }
+        if (trolleyCount_ < 1 && turnNo_ == 1) repeatHandHint(kHintAfterRelease);
     }
     LogTouch(touchPos_, kPaddedTouchLog);
 }

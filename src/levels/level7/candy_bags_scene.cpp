@@ -80,10 +80,14 @@ bool phase7_candyView2::init() {
         hand(k)->setVisible(false);
     }
     bagcandyGenerate();
-    schedule(&phase7_candyView2::onewayhint, kHintEvery, kForever, kHintEvery);
+    repeatHandHint();
     scheduleOnce(&phase7_candyView2::EntrySound, kEntryVoice);
     for (int i = 1; i <= candy_shop::kServed; ++i) candyViewrandChar[i] = customerNumbers_[static_cast<std::size_t>(i)];
     return true;
+}
+
+void phase7_candyView2::repeatHandHint() {
+    schedule(&phase7_candyView2::onewayhint, kHintEvery, kForever, kHintEvery);
 }
 
 void phase7_candyView2::addCustomers() {

@@ -74,6 +74,9 @@ protected:
     void onBackKey() override;
 
 private:
+    /// The hand shows the way every 2 s, without end.
+    void repeatHandHint();
+
     void addCustomers();
     void addStand();
     void addPopup();

@@ -25,7 +25,6 @@ constexpr float kHandAbove = 50;
 constexpr Vec2 kParkedHand{444255, 6656464};
 constexpr float kSparkleAfter = 0.2f;
 constexpr float kRefusedBack = 0.2f, kBackSound = 0.24f;
-constexpr float kHintEvery = 2.0f;
 
 bool inArea(const candy_shop::PressArea& area, Vec2 point) {
     return point.x >= area.xMin && point.x <= area.xMax && point.y >= area.yMin && point.y <= area.yMax;
@@ -140,7 +139,7 @@ void phase7_candyView2::onTouchEnded(const engine::Touch&) {
     settingPanel()->setVisible(true);
     if (!wishDone(1) && !wishDone(2) && !wishDone(3)) {
         unschedule(&phase7_candyView2::onewayhint);
-        schedule(&phase7_candyView2::onewayhint, kHintEvery, kForever, kHintEvery);
+        repeatHandHint();
     }
     if (holds()) sendHandBack();
 }

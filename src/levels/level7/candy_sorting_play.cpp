@@ -30,7 +30,6 @@ constexpr float kVoiceLock = 2.0f;
 constexpr float kSparkleAfter = 0.2f;
 constexpr int kSparkleZ = 150;
 constexpr float kLastDoneAfter = 0.4f;
-constexpr float kHintEvery = 2.0f;
 constexpr float kFlyBack = 0.3f;
 constexpr float kBackSoundAfter = 0.1f, kBackSound = 0.24f;
 constexpr int kPulseTag = 7;
@@ -146,7 +145,7 @@ void phase7_candyView1::letGo() {
     if (heldCandy_ == 0) return;
     if (placedCount_ == 0) {
         unschedule(&phase7_candyView1::onewayhint);
-        schedule(&phase7_candyView1::onewayhint, kHintEvery, kForever, kHintEvery);
+        repeatHandHint();
     }
     candy(heldCandy_)
         ->run(engine::sequence(engine::moveTo(kFlyBack, homeSpot(startSpot(heldCandy_))),

@@ -85,9 +85,13 @@ bool phase7_candyView1::init() {
     }
     addCandies();
     run(engine::sequence(engine::wait(kDropAfter), FxSoundAction::create("OBJECT IN.mp3", kDropSound, 0)));
-    schedule(&phase7_candyView1::onewayhint, kHintEvery, kForever, kHintEvery);
+    repeatHandHint();
     scheduleOnce(&phase7_candyView1::EntrySound, kEntryVoice);
     return true;
+}
+
+void phase7_candyView1::repeatHandHint() {
+    schedule(&phase7_candyView1::onewayhint, kHintEvery, kForever, kHintEvery);
 }
 
 void phase7_candyView1::addShopkeeper() {

@@ -58,6 +58,9 @@ protected:
     void onBackKey() override;
 
 private:
+    /// The hand shows the way every 2 s, without end.
+    void repeatHandHint();
+
     void addShopkeeper();
     void addStand();
     void addCandies();
