@@ -21,7 +21,6 @@ using engine::Vec2;
 constexpr Vec2 kKeeperStands{65, 98};
 constexpr float kKeeperWalks = 1;
 constexpr float kWalkInLock = 3;
-constexpr float kTrolleySound = 0.8f;
 
 struct Walk {
     Vec2 to;
@@ -75,7 +74,7 @@ void Phase_1::Character_Woking() {
     }
     SetTouchOffWithDuration(kWalkInLock);
     if (progress > kSlots) {  // The second walk-in comes with the trolley.
-        run(FxSoundAction::create("Trolly New.mp3", kTrolleySound, 0));
+        trolly_Sound();
         SetTouchOffWithDuration(kWalkInLock);
     }
     shopkeeper->stopAllActions();

@@ -21,7 +21,6 @@ float wide() {
     return static_cast<float>(I5_Width);
 }
 
-constexpr float kTrolleySound = 0.8f;
 constexpr float kTrolleyY = 123, kTrolleyInX = 510, kTrolleyOutX = -510;
 constexpr float kTrolleyLeaves = 1.8f, kTrolleyWaits = 1, kTrolleyDrives = 1;
 constexpr float kKeeperLeaves = 1, kKeeperStepsAside = 0.5f;
@@ -57,7 +56,7 @@ float cartArrives() {
 
 void Phase_1::trolly_Anter() {
     if (progress == 2 * kSlots + 2) {
-        run(FxSoundAction::create("Trolly New.mp3", kTrolleySound, 0));
+        trolly_Sound();
         trolley->run(engine::sequence(engine::wait(0), engine::moveTo(kTrolleyLeaves, {kTrolleyOutX, kTrolleyY})));
         shopkeeper->run(engine::moveTo(kKeeperLeaves, {-130 - 2 * wide(), shopkeeper->position().y}));
         scheduleOnce(&Phase_1::Penal_open, kPanelOpens);

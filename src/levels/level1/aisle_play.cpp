@@ -36,7 +36,6 @@ constexpr float kPlaceBox = 150, kPlaceBoxBelow = 50;
 constexpr float kPage = 256, kPageSlides = 1;
 constexpr float kPressedScale = 0.9f;
 constexpr float kTyreSpin = 3, kTyreDegrees = 1440;
-constexpr float kTrolleySound = 0.8f;
 constexpr int kLastPage = 4;
 
 // The bin.
@@ -172,7 +171,7 @@ void Phase_1::beginScroll() {
     scrollArrow->stopAllActions();
     scrollArrow->setScale(0);
     Hint_phase1->HideHint();
-    run(FxSoundAction::create("Trolly New.mp3", kTrolleySound, 0));
+    trolly_Sound();
     scheduleOnce(&Phase_1::Hint_Animation, kHintAfterScroll);
     TapSound();
     scrolling = 1;
