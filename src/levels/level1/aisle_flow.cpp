@@ -10,7 +10,6 @@
 #include "levels/level1/aisle_scene.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/screen.h"
-#include "toolkit/timed_actions.h"
 
 namespace {
 
