@@ -8,7 +8,6 @@
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/director.h"
-#include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "globals/layout.h"

@@ -1,6 +1,5 @@
 #include "levels/level7/cake_building_scene.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,5 @@
 #include "levels/level7/gift_wrapping_scene.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/actions/actions.h"
