@@ -15,12 +15,12 @@ class Sprite;
 class PagedThumbnails {
 public:
     static constexpr int kPerPage = 4;
-    static constexpr int kMostCategories = 5;
+    static constexpr int kMostCategories = 6;  // Categories 1..5.
     static constexpr std::uint8_t kActive = 255;
     static constexpr std::uint8_t kDimmed = 150;
 
     void setArrows(engine::Sprite* up, engine::Sprite* down);
-    /// The thumbnails of a category 1..4, item 1 first. Categories are searched for a shown page in number order.
+    /// The thumbnails of a category 1..5, item 1 first. Categories are searched for a shown page in number order.
     void setCategory(int category, std::vector<engine::Sprite*> thumbnails);
     engine::Sprite* thumbnail(int category, int item) const;
 

@@ -1,7 +1,10 @@
 // The dress-up scene as it is built: the changing room, the photo popup waiting unseen, the wardrobe growing in on
 // the right and the shopkeeper in his everyday clothes.
 
+#include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/host_bridge.h"
 #include "engine/actions/actions.h"
@@ -43,7 +46,6 @@ constexpr float kUpArrowY = 671;
 constexpr float kDownArrowY = 115;
 constexpr float kButtonsAboveY = 1200;
 constexpr float kButtonY[] = {563, 471, 379, 287, 195};
-constexpr float kDimmed = 150;
 
 // Item places, with each category's small nudges: x offset, then y of items 1 to 6 (pages of four).
 struct ThumbnailColumn {
@@ -136,20 +138,22 @@ void phase8_dressup::addWardrobe() {
 
     upArrow_ = createSprite(this, "phase8_top.png", {rightEdgeHalf(kArrowX), kUpArrowY});
     downArrow_ = createSprite(this, "phase8_bottom.png", {rightEdgeHalf(kArrowX), kDownArrowY});
-    upArrow_->setOpacity(kDimmed);
+    panel_.setArrows(upArrow_, downArrow_);
+    panel_.firstPageArrows();
     for (engine::Sprite* arrow : {upArrow_, downArrow_}) {
         arrow->setScale(0);
         arrow->run(sequence(wait(kArrowsDelay), backInOut(scaleTo(kGrowSeconds, 1))));
     }
 
     // Added tops and bottoms first, then caps, aprons and shoes: the order in which overlapping ones draw.
-    auto addThumbnail = [this](int category, int item) {
+    std::array<std::vector<engine::Sprite*>, wardrobe::kCategories + 1> thumbnails;
+    auto addThumbnail = [&](int category, int item) {
         const ThumbnailColumn& column = kThumbnailColumns[category - 1];
         engine::Sprite* thumbnail =
             createSprite(this, wardrobe::thumbnailFile(category, item),
                          {rightEdgeHalf(kItemX) + column.dx, column.y[static_cast<std::size_t>(item - 1)]});
         thumbnail->setScale(0);
-        thumbnails_[at(category)][at(item)] = thumbnail;
+        thumbnails[at(category)].push_back(thumbnail);
     };
     for (int item = 1; item <= wardrobe::itemCount(wardrobe::kTop); ++item) {
         addThumbnail(wardrobe::kTop, item);
@@ -160,6 +164,8 @@ void phase8_dressup::addWardrobe() {
         addThumbnail(wardrobe::kApron, item);
         addThumbnail(wardrobe::kShoes, item);
     }
+    for (int category = 1; category <= wardrobe::kCategories; ++category)
+        panel_.setCategory(category, std::move(thumbnails[at(category)]));
     for (int item = 1; item <= wardrobe::kPageSize; ++item)
         thumbnail(wardrobe::kCap, item)->run(sequence(wait(kArrowsDelay), scaleTo(kGrowSeconds, 1)));
 

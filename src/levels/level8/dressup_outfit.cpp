@@ -12,8 +12,6 @@
 namespace {
 
 constexpr int kTrack = 1;
-constexpr std::uint8_t kActive = 255;
-constexpr std::uint8_t kDimmed = 150;
 constexpr float kPraiseLock = 3.0f;
 constexpr const char* kSpeaking = "Speaking";
 constexpr const char* kIdle = "Idle";
@@ -53,20 +51,13 @@ constexpr int count(const auto& table) {
 }  // namespace
 
 void phase8_dressup::selectedButton(int category) {
-    upArrow_->setOpacity(kDimmed);
-    downArrow_->setOpacity(kActive);
+    panel_.firstPageArrows();
     for (int button = 1; button <= wardrobe::kCategories; ++button)
         categoryButtons_[at(button)]->setTexture(wardrobe::categoryButtonFile(button, button == category));
 }
 
 void phase8_dressup::Hide_all() {
-    for (int category = 1; category <= wardrobe::kCategories; ++category) {
-        for (int item = 1; item <= wardrobe::itemCount(category); ++item) {
-            engine::Sprite* picture = thumbnail(category, item);
-            picture->stopAllActions();
-            picture->setScale(0);
-        }
-    }
+    panel_.hideAll();
 }
 
 void phase8_dressup::HideSlot(int category) {

@@ -8,6 +8,7 @@
 #include "engine/core/geometry.h"
 #include "levels/level8/wardrobe.h"
 #include "toolkit/game_scene.h"
+#include "toolkit/paged_thumbnails.h"
 
 namespace engine {
 class Layer;
@@ -23,7 +24,7 @@ public:
 
     // What the child can touch, for the scripted player and the tests.
     engine::Sprite* categoryButton(int category) const { return categoryButtons_[at(category)]; }
-    engine::Sprite* thumbnail(int category, int item) const { return thumbnails_[at(category)][at(item)]; }
+    engine::Sprite* thumbnail(int category, int item) const { return panel_.thumbnail(category, item); }
     engine::Sprite* upArrow() const { return upArrow_; }
     engine::Sprite* downArrow() const { return downArrow_; }
     engine::Sprite* cameraButton() const { return cameraButton_; }
@@ -78,7 +79,6 @@ private:
     void closePopup();
     void lockTouches();
     void pickItem(int category, int item);
-    void pageTo(int page);
     void finish();
     void armExpression(float seconds);
     void hideControls(bool hidden);
@@ -97,8 +97,7 @@ private:
     engine::Sprite* upArrow_ = nullptr;
     engine::Sprite* downArrow_ = nullptr;
     std::array<engine::Sprite*, wardrobe::kCategories + 1> categoryButtons_{};
-    // Thumbnails by category, then item, both from 1.
-    std::array<std::array<engine::Sprite*, wardrobe::kMostItems + 1>, wardrobe::kCategories + 1> thumbnails_{};
+    PagedThumbnails panel_;  // The thumbnails, by category and item, and the two arrows.
     engine::Sprite* flyingPicture_ = nullptr;
     engine::Sprite* cameraFlash_ = nullptr;
     engine::Sprite* doneButton_ = nullptr;

@@ -21,8 +21,7 @@ constexpr float kPickFlight = 0.5f;
 constexpr float kFlashFade = 0.1f;
 constexpr float kBounceUp = 1.1f;
 constexpr float kBounceStep = 0.2f;
-constexpr std::uint8_t kActive = 255;
-constexpr std::uint8_t kDimmed = 150;
+constexpr std::uint8_t kFlashOpaque = 255;
 constexpr Vec2 kParked{100000, 100000};
 
 bool hits(const engine::Node* node, Vec2 point) {
@@ -45,7 +44,7 @@ bool phase8_dressup::onTouchBegan(const engine::Touch& touch) {
         lockTouches();
         currentCategory_ = category;
         Hide_all();
-        for (int item = 1; item <= wardrobe::kPageSize; ++item) thumbnail(category, item)->setScale(1);
+        panel_.showFirstPage(category);
         // A picked picture keeps the size of the category's first item from here on.
         flyingPicture_->run(engine::animate({wardrobe::firstItemFile(category)}, 0.05f));
         break;
@@ -53,23 +52,19 @@ bool phase8_dressup::onTouchBegan(const engine::Touch& touch) {
 
     if (hits(cameraButton_, touchPoint_) && cameraButton_->isVisible() && cameraButton_->runningActions() == 0) {
         cameraButton_->run(pressBounce());
-        cameraFlash_->run(engine::sequence(engine::fadeTo(0, kActive), engine::fadeTo(kFlashFade, 0)));
+        cameraFlash_->run(engine::sequence(engine::fadeTo(0, kFlashOpaque), engine::fadeTo(kFlashFade, 0)));
         photoClick();
     }
 
-    if (hits(upArrow_, touchPoint_) && upArrow_->opacity() == kActive) {
-        downArrow_->setOpacity(kActive);
-        upArrow_->setOpacity(kDimmed);
+    if (hits(upArrow_, touchPoint_) && panel_.upActive()) {
         lockTouches();
         TapSound();
-        pageTo(1);
+        panel_.pageUp();
     }
-    if (hits(downArrow_, touchPoint_) && downArrow_->opacity() == kActive) {
-        upArrow_->setOpacity(kActive);
-        downArrow_->setOpacity(kDimmed);
+    if (hits(downArrow_, touchPoint_) && panel_.downActive()) {
         lockTouches();
         TapSound();
-        pageTo(2);
+        panel_.pageDown();
     }
 
     for (int item = 1; item <= wardrobe::itemCount(wardrobe::kTop); ++item) {
@@ -118,19 +113,6 @@ void phase8_dressup::lockTouches() {
 }
 
 /// The page of whichever category shows; the thumbnails may still be growing in, so their growth is stopped first.
-void phase8_dressup::pageTo(int page) {
-    const int lookAt = page == 1 ? wardrobe::kPageSize + 1 : 1;
-    for (int category : {wardrobe::kCap, wardrobe::kApron, wardrobe::kTop, wardrobe::kBottom, wardrobe::kShoes}) {
-        if (thumbnail(category, lookAt)->scale() <= 0) continue;
-        for (int item = 1; item <= wardrobe::itemCount(category); ++item) {
-            engine::Sprite* picture = thumbnail(category, item);
-            picture->stopAllActions();
-            picture->setScale(wardrobe::pageOf(item) == page ? 1 : 0);
-        }
-        return;
-    }
-}
-
 void phase8_dressup::pickItem(int category, int item) {
     engine::Sprite* picture = thumbnail(category, item);
     engine::Audio::current().playEffect("Tap button.mp3");
