@@ -28,6 +28,7 @@ void GameScene::start(const SceneStart& how) {
     demoClass::OXTPromotion_HideMoreButton();
     if (how.settingPanel) settingPanel_ = add(SettingPanel::create(), kSettingPanelZ);
     setScaleX(how.layerScaleX);
+    newLockReplaces_ = how.newLockReplaces;
 
     engine::TouchListener listener;
     listener.onBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
@@ -50,6 +51,7 @@ float GameScene::rightEdge(float x) {
 }
 
 void GameScene::SetTouchOffWithDuration(float seconds) {
+    if (newLockReplaces_) unschedule(&GameScene::funTouchON);
     engine::Director::current().events().setEnabled(false);
     scheduleOnce(&GameScene::funTouchON, seconds);
 }

@@ -29,6 +29,8 @@ struct SceneStart {
     bool homeScreenPopup = false;
     /// The layer's x scale in the wide layout.
     float layerScaleX = 0.8f;
+    /// A new input lock drops the end that an older one still waits for; by default the older end stands.
+    bool newLockReplaces = false;
 };
 
 /// The layer of a game scene. A scene derives from it, and its builder init() calls start() first.
@@ -90,6 +92,7 @@ protected:
 
 private:
     SettingPanel* settingPanel_ = nullptr;
+    bool newLockReplaces_ = false;
     bool backKeyOn_ = false;
     bool voiceLocked_ = false;
 };

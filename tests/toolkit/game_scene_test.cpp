@@ -13,12 +13,22 @@
 namespace toolkit_testing {
 namespace {
 
+/// A scene in which a newer input lock replaces the end of an older one.
+class NewLockScene : public BareScene {
+public:
+    bool init() override {
+        start({.analyticsName = "NewLockScene", .newLockReplaces = true});
+        return true;
+    }
+};
+
 class GameSceneTest : public ToolkitStage {
 protected:
-    BareScene& open() {
-        engine::Scene& scene = show(GameScene::scene<BareScene>());
+    template <class Scene = BareScene>
+    Scene& open() {
+        engine::Scene& scene = show(GameScene::scene<Scene>());
         screensMade().clear();
-        return *static_cast<BareScene*>(scene.children().front());
+        return *static_cast<Scene*>(scene.children().front());
     }
 };
 
@@ -66,6 +76,21 @@ TEST_F(GameSceneTest, TouchesAreDroppedForTheLocksDuration) {
     tap({500, 400});
     ASSERT_EQ(scene.touches.size(), 1u);
     EXPECT_FLOAT_EQ(scene.touches[0].x, 512 + (500 - 512) / 0.8f);  // In the layer's own space.
+}
+
+TEST_F(GameSceneTest, ASecondLockEndsWithTheFirstUnlessTheSceneLetsItReplaceTheFirst) {
+    for (const bool replaces : {false, true}) {
+        BareScene& scene = replaces ? open<NewLockScene>() : open();
+        scene.SetTouchOffWithDuration(0.5f);
+        seconds(0.3f);
+        scene.SetTouchOffWithDuration(1.0f);
+        seconds(0.3f);  // Past the first lock's end, within the second's.
+        tap({500, 400});
+        EXPECT_EQ(scene.touches.size(), replaces ? 0u : 1u) << (replaces ? "replacing" : "standing");
+        seconds(0.8f);
+        tap({500, 400});
+        EXPECT_EQ(scene.touches.size(), replaces ? 1u : 2u) << (replaces ? "replacing" : "standing");
+    }
 }
 
 TEST_F(GameSceneTest, PraiseIsOneOfFourVoicesAndHoldsItsLockForHalfAndASecond) {

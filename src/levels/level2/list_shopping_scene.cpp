@@ -37,7 +37,7 @@ constexpr unsigned kHintRepeats = 1000;
 }  // namespace
 
 bool Phase2_View2_shoppingView::init() {
-    start({.analyticsName = "Phase2_View2_shoppingView"});
+    start({.analyticsName = "Phase2_View2_shoppingView", .newLockReplaces = true});
     runningView = 2;
     turnNo_ = 0;
     mainBunch_ = Phase2_MainBunch;
@@ -64,11 +64,6 @@ bool Phase2_View2_shoppingView::init() {
 
 void Phase2_View2_shoppingView::repeatHandHint(float first) {
     schedule(&Phase2_View2_shoppingView::showHandIndication, kHintEvery, kHintRepeats, first);
-}
-
-void Phase2_View2_shoppingView::SetTouchOffWithDuration(float seconds) {
-    unschedule(&GameScene::funTouchON);  // A new lock replaces the pending one.
-    GameScene::SetTouchOffWithDuration(seconds);
 }
 
 void Phase2_View2_shoppingView::addTrolley() {

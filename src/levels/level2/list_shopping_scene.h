@@ -28,7 +28,6 @@ public:
     static constexpr engine::Rect kThoughtZone{35, 330, 115, 220};
 
     bool init() override;
-    void SetTouchOffWithDuration(float seconds) override;
 
     // The turns.
     void showHandIndication();

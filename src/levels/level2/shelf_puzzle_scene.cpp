@@ -40,7 +40,7 @@ constexpr unsigned kHintRepeats = 1000;
 }  // namespace
 
 bool Phase2_View1_ZigPuzzel::init() {
-    start({.analyticsName = "Phase2_View1_ZigPuzzel"});
+    start({.analyticsName = "Phase2_View1_ZigPuzzel", .newLockReplaces = true});
     runningView = 2;
     SetTouchOffWithDuration(kOpeningLock);
     particleLayer_ = add(ParticleSetup::create(), kParticleZ);
@@ -61,11 +61,6 @@ bool Phase2_View1_ZigPuzzel::init() {
 
 void Phase2_View1_ZigPuzzel::repeatHandHint(float first) {
     schedule(&Phase2_View1_ZigPuzzel::showHandIndication, kHintEvery, kHintRepeats, first);
-}
-
-void Phase2_View1_ZigPuzzel::SetTouchOffWithDuration(float seconds) {
-    unschedule(&GameScene::funTouchON);  // A new lock replaces the pending one.
-    GameScene::SetTouchOffWithDuration(seconds);
 }
 
 void Phase2_View1_ZigPuzzel::addShelf() {

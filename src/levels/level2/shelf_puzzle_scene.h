@@ -25,7 +25,6 @@ public:
     static constexpr int kEmptyPlaceTag = 100;
 
     bool init() override;
-    void SetTouchOffWithDuration(float seconds) override;
 
     // The opening and the end.
     void char_speakingAnimation();

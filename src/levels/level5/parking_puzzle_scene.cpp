@@ -58,7 +58,7 @@ std::string picture(int colour, const char* part) {
 }  // namespace
 
 bool Phase5_TrolyParking::init() {
-    start({.analyticsName = "Phase5_TrolyParking"});
+    start({.analyticsName = "Phase5_TrolyParking", .newLockReplaces = true});
     currentLevel_ = std::clamp(Phase5_Level, 1, kParkingPuzzles);
     runningView = 5;
     SetTouchOffWithDuration(kStartLock);
@@ -149,11 +149,6 @@ void Phase5_TrolyParking::addIntroPopup() {
     for (Node* node :
          {static_cast<Node*>(popupBack_), static_cast<Node*>(popupSmall_), static_cast<Node*>(levelLabel_)})
         node->run(sequence(wait(kPopupShownFor), scaleTo(kPopupShrink, 0)));
-}
-
-void Phase5_TrolyParking::SetTouchOffWithDuration(float seconds) {
-    unschedule(&GameScene::funTouchON);  // A fresh lock, not the rest of an older one.
-    GameScene::SetTouchOffWithDuration(seconds);
 }
 
 void Phase5_TrolyParking::lockUntilDriven() {

@@ -33,7 +33,6 @@ public:
     engine::Label* levelLabel() const { return levelLabel_; }
     int arrivedCount() const { return arrivedCount_; }
 
-    void SetTouchOffWithDuration(float seconds) override;
     void trolyRunAction();
     void trolyArriveParticle(engine::Sprite* trolley);
     void NextLevel();
