@@ -27,4 +27,17 @@ void waitForInput(Player& player, float timeout) {
     player.waitUntil([&] { return takesTouches(player); }, timeout, "the screen to take touches");
 }
 
+void waitForStillScreen(Player& player) {
+    constexpr int kTries = 25;
+    constexpr float kSceneTimeout = 8;
+    constexpr float kStill = 2.5f;  // A chosen level waits 1 s, then its iris takes 1 s.
+    for (int tries = 0; tries < kTries; ++tries) {
+        player.waitUntil([&] { return player.scene() != nullptr; }, kSceneTimeout, "a scene");
+        const engine::Scene* before = player.scene();
+        player.wait(kStill);
+        if (player.scene() == before) return;
+    }
+    player.fail("the screens kept changing by themselves");
+}
+
 }  // namespace playtest

@@ -46,4 +46,8 @@ bool waitFor(Player& player, const std::function<bool()>& done, float seconds);
 /// Waits until the running screen takes touches; fails the route after `timeout` seconds.
 void waitForInput(Player& player, float timeout);
 
+/// Plays on until one screen has stayed for 2.5 s, which outlasts a chosen level's wait and its iris; fails the route
+/// when the screens keep changing by themselves.
+void waitForStillScreen(Player& player);
+
 }  // namespace playtest

@@ -9,16 +9,14 @@
 
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
-#include "globals/menus.h"
 #include "levels/level4/clean_up_scene.h"
-#include "menus/level_screen.h"
-#include "menus/main_screen.h"
 #include "player.h"
 #include "route_helpers.h"
 #include "routes.h"
 #include "routes/levels.h"
 #include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
+#include "towards_level.h"
 
 namespace {
 
@@ -56,22 +54,8 @@ Phase4& toTheShop(Player& player) {
         playtest::waitForInput(player, kInputTimeout);
         player.wait(0.6f);  // A button the monkey let go of last may still be taking the game elsewhere.
         if (player.scene() != here || sceneChangeUnderway()) continue;
-        // NOLINTNEXTLINE(bugprone-branch-clone): an open popup, like an unknown screen, is left by the back key.
-        if (isMultiLanguagePopupOpen) {
-            player.back();
-        } else if (Phase4* shop = screen<Phase4>(player)) {
-            return *shop;
-        } else if (LevelScreen* map = screen<LevelScreen>(player)) {
-            player.step("the town map");
-            player.tap(centreOf(*map->number(kCleanUpLevel)));
-        } else if (MainScreen* title = screen<MainScreen>(player)) {
-            player.step("title");
-            player.waitUntil([&] { return player.scene() != here || title->playButton()->scale() >= 0.9f; }, 8,
-                             "the play button");
-            if (player.scene() == here) player.tap(centreOf(*title->playButton()));
-        } else {
-            player.back();
-        }
+        if (Phase4* shop = screen<Phase4>(player)) return *shop;
+        playtest::stepTowardsLevel(player, kCleanUpLevel);
         player.wait(1.5f);
     }
     player.fail("the shop could not be reached");

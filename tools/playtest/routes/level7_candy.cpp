@@ -14,8 +14,6 @@
 #include "levels/level7/candy_shop_rules.h"
 #include "levels/level7/candy_sorting_scene.h"
 #include "levels/level7/choice_scene.h"
-#include "menus/level_screen.h"
-#include "menus/main_screen.h"
 #include "player.h"
 #include "route_helpers.h"
 #include "routes.h"
@@ -23,6 +21,7 @@
 #include "routes/levels.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/screen.h"
+#include "towards_level.h"
 
 namespace {
 
@@ -245,16 +244,7 @@ bool playBags(Player& player, phase7_candyView2& bags, bool& wrongMoveMade) {
 /// One step from whatever screen runs towards the candy stand.
 void towardsTheCandyStand(Player& player) {
     const engine::Scene* before = player.scene();
-    if (auto* map = screen<LevelScreen>(player)) {
-        player.step("the town map");
-        player.tap(centreOf(*map->number(kCandyLevel)));
-    } else if (auto* title = screen<MainScreen>(player)) {
-        player.step("title");
-        waitFor(
-            player, [&] { return screen<MainScreen>(player) != title || title->playButton()->scale() >= 0.9f; }, 8);
-        if (screen<MainScreen>(player) != title) return;
-        player.tap(centreOf(*title->playButton()));
-    } else if (auto* choice = screen<phase7_selectionView>(player)) {
+    if (auto* choice = screen<phase7_selectionView>(player)) {
         player.step("choose the candy stand");
         // The stands answer once the shopkeeper has asked; until then a tap does nothing.
         for (int tries = 0; tries < 20 && screen<phase7_selectionView>(player) == choice && !sceneChangeUnderway();
@@ -263,7 +253,7 @@ void towardsTheCandyStand(Player& player) {
             player.wait(0.5f);
         }
     } else {
-        player.back();
+        playtest::stepTowardsLevel(player, kCandyLevel);
     }
     waitFor(
         player, [&] { return player.scene() != before && player.scene(); }, 15);

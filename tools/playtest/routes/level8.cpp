@@ -29,6 +29,7 @@ using playtest::Player;
 using playtest::screen;
 using playtest::stepTowardsLevel;
 using playtest::waitForInput;
+using playtest::waitForStillScreen;
 
 constexpr int kDressUpLevel = 8;
 constexpr int kMostTries = 25;
@@ -47,20 +48,10 @@ bool wears(const phase8_dressup& room, int category, int item) {
     return true;
 }
 
-void settle(Player& player) {
-    for (int tries = 0; tries < kMostTries; ++tries) {
-        player.waitUntil([&] { return player.scene() != nullptr; }, kInputTimeout, "a scene");
-        const engine::Scene* before = player.scene();
-        player.wait(2.5f);
-        if (player.scene() == before) return;
-    }
-    player.fail("the screens kept changing by themselves");
-}
-
 /// A fresh changing room, from wherever random play may have left the game.
 phase8_dressup& toChangingRoom(Player& player) {
     for (int tries = 0; tries < kMostTries; ++tries) {
-        settle(player);
+        waitForStillScreen(player);
         waitForInput(player, kInputTimeout);
         phase8_dressup* room = isMultiLanguagePopupOpen ? nullptr : screen<phase8_dressup>(player);
         if (room) {
@@ -72,7 +63,8 @@ phase8_dressup& toChangingRoom(Player& player) {
         const bool onTheMap = !isMultiLanguagePopupOpen && screen<LevelScreen>(player);
         stepTowardsLevel(player, kDressUpLevel);
         if (onTheMap) {
-            settle(player);  // Random play may take the game elsewhere on the way: then the loop goes on from there.
+            waitForStillScreen(
+                player);  // Random play may take the game elsewhere on the way: then the loop goes on from there.
             if (screen<phase8_dressup>(player)) player.wait(kWardrobeGrown);
         }
     }

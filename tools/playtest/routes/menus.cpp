@@ -29,6 +29,7 @@ using playtest::centreOf;
 using playtest::Player;
 using playtest::screen;
 using playtest::waitForInput;
+using playtest::waitForStillScreen;
 
 constexpr int kFrenchCard = 1;
 constexpr int kFrench = 19;
@@ -56,32 +57,21 @@ Vec2 emptyStreet(Player& player, MainScreen& title) {
 }
 
 /// Plays on until a scene has stood still for long enough that nothing it had asked for is still on its way.
-void settle(Player& player) {
-    constexpr float kStill = 2.5f;  // A chosen level waits 1 s, then its iris takes 1 s.
-    for (int tries = 0; tries < kMostTries; ++tries) {
-        player.waitUntil([&] { return player.scene() != nullptr; }, kInputTimeout, "a scene");
-        const engine::Scene* before = player.scene();
-        player.wait(kStill);
-        if (player.scene() == before) return;
-    }
-    player.fail("the screens kept changing by themselves");
-}
-
 /// Gets back to a title screen that takes touches, from wherever the monkey left the game.
 MainScreen& toTitle(Player& player) {
     for (int tries = 0; tries < kMostTries; ++tries) {
-        settle(player);
+        waitForStillScreen(player);
         if (!screen<LevelScreen>(player) && !screen<MainScreen>(player)) {
             // A level that the monkey opened: its back key leads to the level screen.
             player.wait(kBackKeyWait);
             player.back();
-            settle(player);
+            waitForStillScreen(player);
         }
         if (screen<LevelScreen>(player)) {
             waitForInput(player, kInputTimeout);
             if (isMultiLanguagePopupOpen) player.back();
             player.back();
-            settle(player);
+            waitForStillScreen(player);
         }
         if (MainScreen* title = screen<MainScreen>(player)) {
             waitForInput(player, kInputTimeout);
@@ -173,7 +163,7 @@ void expectIrisTo(Player& player, const std::string& name) {
 /// The town map, taking touches, from wherever the game is.
 LevelScreen& toMap(Player& player) {
     for (int tries = 0; tries < kMostTries; ++tries) {
-        settle(player);
+        waitForStillScreen(player);
         if (LevelScreen* map = screen<LevelScreen>(player); map && !isMultiLanguagePopupOpen) {
             waitForInput(player, kInputTimeout);
             return *map;
@@ -208,7 +198,7 @@ void pickFrench(Player& player) {
         player.step("pick French");
         title.setName("before the choice");
         player.tap(centreOf(*popup->card(kFrenchCard)));
-        settle(player);
+        waitForStillScreen(player);
         MainScreen* french = screen<MainScreen>(player);
         engine::SettingsStore& settings = storedSettings();
         if (french && french->name() != "before the choice" && settings.getBool("IsLocalAppLanguage") &&
@@ -244,7 +234,7 @@ void visitTheMap(Player& player) {
     if (map->selectedLevel() != 1) player.fail("level 1 was not chosen");
     player.wait(0.3f);
     player.shot("level 1 chosen");
-    settle(player);
+    waitForStillScreen(player);
     if (!screen<LevelScreen>(player)) player.back();  // Every level's back key leads to the map.
     map = &toMap(player);
 
