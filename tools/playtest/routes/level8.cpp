@@ -63,8 +63,8 @@ phase8_dressup& toChangingRoom(Player& player) {
         const bool onTheMap = !isMultiLanguagePopupOpen && screen<LevelScreen>(player);
         stepTowardsLevel(player, kDressUpLevel);
         if (onTheMap) {
-            waitForStillScreen(
-                player);  // Random play may take the game elsewhere on the way: then the loop goes on from there.
+            // Random play may take the game elsewhere on the way: then the loop goes on from there.
+            waitForStillScreen(player);
             if (screen<phase8_dressup>(player)) player.wait(kWardrobeGrown);
         }
     }
