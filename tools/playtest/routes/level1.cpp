@@ -14,13 +14,13 @@
 #include "levels/level1/aisle_scene.h"
 #include "levels/level1/food_catalogue.h"
 #include "levels/level1/weighing_scene.h"
-#include "menus/level_screen.h"
 #include "player.h"
 #include "route_helpers.h"
 #include "routes.h"
 #include "routes/counter.h"
 #include "routes/levels.h"
 #include "toolkit/screen.h"
+#include "towards_level.h"
 
 namespace {
 
@@ -296,32 +296,8 @@ bool playCounter(Player& player) {
 
 /// Into the aisle by the town map, unless the game is there already (by the last level's next-level button).
 bool openTheAisle(Player& player) {
-    if (screen<Phase_1>(player) && !sceneChangeUnderway()) return true;
-    player.step("open the town map");
-    // A fresh map each time: random play may have left a popup open on the last one.
-    const LevelScreen* before = screen<LevelScreen>(player);
-    bool asked = false;
-    waitFor(
-        player,
-        [&] {
-            if (!player.scene() || sceneChangeUnderway()) return false;
-            const LevelScreen* map = screen<LevelScreen>(player);
-            if (map && (map != before || asked)) return true;
-            asked = goTo(Screen::levels) || asked;
-            return false;
-        },
-        kSceneTimeout);
-    if (!settle<LevelScreen>(player)) return false;
-    player.step("choose level 1");
-    player.tap(centreOf(*screen<LevelScreen>(player)->number(1)));
-    waitFor(
-        player,
-        [&] {
-            if (!player.scene() || sceneChangeUnderway()) return false;
-            return screen<Phase_1>(player) != nullptr || !screen<LevelScreen>(player);
-        },
-        kSceneTimeout);
-    return screen<Phase_1>(player) != nullptr;
+    player.step("into the aisle");
+    return playtest::stepIntoLevel<Phase_1>(player, 1) != nullptr;
 }
 
 bool playLevel(Player& player) {

@@ -24,6 +24,7 @@
 #include "routes.h"
 #include "routes/counter.h"
 #include "routes/levels.h"
+#include "towards_level.h"
 #include "toolkit/screen.h"
 
 namespace {
@@ -91,10 +92,10 @@ std::string pictureOf(const engine::Sprite& sprite) {
 
 bool openLevelTwo(Player& player) {
     player.step("go to the level screen and choose level 2");
-    for (int tries = 0; tries < 5; ++tries) {
+    for (int tries = 0; tries < 10; ++tries) {
         player.waitUntil([&] { return player.scene() && !sceneChangeUnderway(); }, kSceneTimeout, "a still screen");
         if (steadyScreen<Phase2_View1_ZigPuzzel>(player)) return true;  // Come by the next-level button, or by chance.
-        if (!steadyScreen<LevelScreen>(player)) goTo(Screen::levels);
+        if (!steadyScreen<LevelScreen>(player)) playtest::stepTowardsLevel(player, 2);
         waitFor(
             player, [&] { return steadyScreen<LevelScreen>(player) && inputOn(); }, 3);
         player.wait(1.5f);  // The map's own opening, and its input lock.

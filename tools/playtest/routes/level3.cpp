@@ -9,7 +9,6 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
-#include "globals/menus.h"
 #include "levels/level3/food_counter_scene.h"
 #include "player.h"
 #include "route_helpers.h"
@@ -25,7 +24,6 @@ using engine::Vec2;
 using playtest::centreOf;
 using playtest::Player;
 using playtest::screen;
-using playtest::stepTowardsLevel;
 using playtest::takesTouches;
 
 constexpr int kFoodCounterLevel = 3;
@@ -36,33 +34,10 @@ constexpr int kMostVisits = 40;  // The monkey gets a round on every screen it r
 // The food rides above the finger, so the child aims the finger at the plate itself.
 constexpr Vec2 kPlateAim{521, 280};
 
-/// Whatever screen the game shows, one step nearer the food counter; the counter once it is there.
-phase3_foodview* towardsTheCounter(Player& player) {
-    player.waitUntil([&] { return takesTouches(player); }, 12, "a screen that takes touches");
-    if (auto* counter = screen<phase3_foodview>(player)) return counter;
-    const engine::Scene* before = player.scene();
-    if (isMultiLanguagePopupOpen) {  // Closing the popup leaves the screen as it is.
-        stepTowardsLevel(player, kFoodCounterLevel);
-        player.waitUntil([] { return !isMultiLanguagePopupOpen; }, 15, "the popup closed");
-        return nullptr;
-    }
-    stepTowardsLevel(player, kFoodCounterLevel);
-    // The next scene may be built where the last one was, so a change is also seen in the iris between them.
-    bool changed = false;
-    player.waitUntil(
-        [&] {
-            changed = changed || sceneChangeUnderway() || player.scene() != before;
-            return changed && player.scene();
-        },
-        15, "the next screen");
-    return nullptr;
-}
-
 /// The counter that is running: reached again if the monkey took the game elsewhere.
 phase3_foodview& theCounter(Player& player) {
-    for (int visit = 0; visit < kMostVisits; ++visit) {
-        if (phase3_foodview* counter = towardsTheCounter(player)) return *counter;
-    }
+    if (auto* counter = playtest::stepIntoLevel<phase3_foodview>(player, kFoodCounterLevel, kMostVisits))
+        return *counter;
     player.fail("the food counter could not be reached");
 }
 

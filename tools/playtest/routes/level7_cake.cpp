@@ -27,6 +27,7 @@
 #include "toolkit/hint_animation.h"
 #include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
+#include "towards_level.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ constexpr float kStageTimeout = 30;
 constexpr int kAttempts = 25;      // Random play may take the game away from every screen.
 constexpr float kAfterTap = 0.6f;  // A taken tap locks the panel for 0.5 s.
 constexpr int kCakeStandHint = 2;  // The first hand taps on the candy stand.
+constexpr int kStepsToTheMap = 6;
+constexpr float kAfterStep = 3;  // A step that changes the screen starts the change within this.
 
 /// Plays on until `Layer` runs with input on; false when the game went elsewhere.
 template <class Layer>
@@ -61,11 +64,18 @@ int oneTo(int most) {
 
 bool chooseCake(Player& player) {
     player.step("open level 7 on the town map");
-    auto* waiting = screen<phase7_selectionView>(player);
-    if (!screen<LevelScreen>(player) && (!waiting || waiting->choice() != phase7_selectionView::none))
-        goTo(Screen::levels);
-    waitFor(
-        player, [&] { return player.scene() && !sceneChangeUnderway() && inputOn(); }, kSceneTimeout);
+    const auto atTheMapOrAFreshChoice = [&] {
+        waitFor(
+            player, [&] { return player.scene() && !sceneChangeUnderway() && inputOn(); }, kSceneTimeout);
+        const auto* waiting = screen<phase7_selectionView>(player);
+        return screen<LevelScreen>(player) || (waiting && waiting->choice() == phase7_selectionView::none);
+    };
+    for (int step = 0; step < kStepsToTheMap && !atTheMapOrAFreshChoice(); ++step) {
+        const engine::Scene* before = player.scene();
+        playtest::stepTowardsLevel(player, 7);  // From a choice already made, the back key.
+        waitFor(
+            player, [&] { return sceneChangeUnderway() || player.scene() != before; }, kAfterStep);
+    }
     if (auto* map = screen<LevelScreen>(player)) {
         player.tap(centreOf(*map->number(7)));
         if (!arrive<phase7_selectionView>(player)) return false;
