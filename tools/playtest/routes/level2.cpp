@@ -24,8 +24,8 @@
 #include "routes.h"
 #include "routes/counter.h"
 #include "routes/levels.h"
-#include "towards_level.h"
 #include "toolkit/screen.h"
+#include "towards_level.h"
 
 namespace {
 
