@@ -39,7 +39,9 @@ constexpr float kArrivalAfter = 2.4f;
 constexpr float kArrival = 3;
 constexpr Vec2 kTrolleyParked{425, 10};
 constexpr float kTyreRoll = -1140;
-constexpr Vec2 kMotherParked{930, 132};
+// She stands past the red machine, so that her head leaves its outlet and the goods in it in view, with her paw on
+// the trolley's handle.
+constexpr Vec2 kMotherParked{1010, 132};
 constexpr float kObjectInAfter = 6;
 constexpr float kObjectSoundSeconds = 0.45f;
 constexpr Vec2 kProductHintFrom{517, 451};
