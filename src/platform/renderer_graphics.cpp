@@ -1,6 +1,7 @@
 #include "platform/renderer_graphics.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 #include <png.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@ namespace platform {
 namespace {
 
 constexpr SDL_PixelFormatEnum kRgba = SDL_PIXELFORMAT_RGBA32;
+/// Blocks of this many bytes and more come straight from the system and go straight back when freed.
+constexpr int kLargeBlock = 256 * 1024;
 /// Pixels a side at most of a picture read from a file; no device takes larger textures.
 constexpr png_uint_32 kLargestSide = 16384;
 
@@ -52,6 +55,13 @@ engine::Image imageOf(SDL_Surface* source) {
 
 RendererGraphics::RendererGraphics(SDL_Renderer* renderer, SDL_Surface* surface, std::string fontFile)
     : renderer_(renderer), surface_(surface), fontFile_(std::move(fontFile)) {
+#ifdef __GLIBC__
+    // Pictures, and the driver's copies of them, are large blocks that come and go with the scenes. By default the
+    // allocator raises its bound for such blocks each time one is freed and then serves them from its heap, where
+    // the holes they leave keep the memory of every scene so far; on any thread that decodes they go to an arena of
+    // its own. A fixed bound gives each back to the system as soon as it is freed.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
     TTF_Init();
     IMG_Init(IMG_INIT_PNG);
     // Not every renderer can blend premultiplied sources; on those a target is drawn from a straight copy.
