@@ -9,6 +9,7 @@
 #include <mutex>
 #include <semaphore>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -23,9 +24,10 @@ constexpr const char* kIndexFile = "pictures.json";
 /// decoded pictures wait in memory at once.
 constexpr std::ptrdiff_t kMostDecoders = 4;
 
-/// Reads the PNG files at `paths` on several threads and hands each picture to `taken` on this thread as it comes,
-/// in no fixed order. A thread starts on the next file only when fewer than that many pictures are decoded and not
-/// yet taken.
+/// Reads the PNG files at `paths` on several threads, this one among them, and hands each picture to `taken` on
+/// this thread as it comes, in no fixed order. A file is started only while fewer than that many pictures are being
+/// read or wait to be taken. This thread reads a file itself whenever none waits, so that it sleeps only while the
+/// last files are being read elsewhere.
 void decodeAll(Graphics& graphics, const std::vector<std::string>& paths,
                const std::function<void(std::size_t, const std::optional<Image>&)>& taken) {
     const auto decoders = std::min<std::ptrdiff_t>(
@@ -40,10 +42,19 @@ void decodeAll(Graphics& graphics, const std::vector<std::string>& paths,
     std::mutex mutex;
     std::condition_variable ready;
     std::deque<std::pair<std::size_t, std::optional<Image>>> decoded;
+    const auto read = [&](std::size_t index) {
+        std::optional<Image> image;
+        try {
+            image = graphics.readPng(paths[index]);
+        } catch (const std::bad_alloc&) {
+            // Taken as not a picture.
+        }
+        return image;
+    };
     std::exception_ptr failure;
     {
         std::vector<std::jthread> threads;
-        for (std::ptrdiff_t i = 0; i < decoders; ++i) {
+        for (std::ptrdiff_t i = 1; i < decoders; ++i) {
             threads.emplace_back([&] {
                 for (;;) {
                     room.acquire();
@@ -52,12 +63,7 @@ void decodeAll(Graphics& graphics, const std::vector<std::string>& paths,
                         room.release();
                         return;
                     }
-                    std::optional<Image> image;
-                    try {
-                        image = graphics.readPng(paths[index]);
-                    } catch (const std::bad_alloc&) {
-                        // Taken as not a picture.
-                    }
+                    std::optional<Image> image = read(index);
                     {
                         const std::lock_guard lock(mutex);
                         decoded.emplace_back(index, std::move(image));
@@ -67,11 +73,26 @@ void decodeAll(Graphics& graphics, const std::vector<std::string>& paths,
             });
         }
         for (std::size_t received = 0; received < paths.size(); ++received) {
-            std::unique_lock lock(mutex);
-            ready.wait(lock, [&] { return !decoded.empty(); });
-            auto [index, image] = std::move(decoded.front());
-            decoded.pop_front();
-            lock.unlock();
+            std::size_t index = 0;
+            std::optional<Image> image;
+            {
+                std::unique_lock lock(mutex);
+                if (decoded.empty() && room.try_acquire()) {
+                    index = next++;
+                    lock.unlock();
+                    if (index < paths.size()) {
+                        image = read(index);
+                    } else {
+                        room.release();
+                        lock.lock();
+                    }
+                }
+                if (lock.owns_lock()) {
+                    ready.wait(lock, [&] { return !decoded.empty(); });
+                    std::tie(index, image) = std::move(decoded.front());
+                    decoded.pop_front();
+                }
+            }
             // Every picture is taken even after a failure, so that no thread waits for room that never comes.
             try {
                 if (!failure) taken(index, image);
