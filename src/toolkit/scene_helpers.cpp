@@ -40,6 +40,7 @@ engine::ParticleSystem* AddParticle(engine::Node* parent, const char* file, engi
 void loadPictures(std::vector<std::string> pictures, const std::vector<std::string>& skeletons) {
     engine::Director& director = engine::Director::current();
     std::vector<std::string> atlases;
+    atlases.reserve(skeletons.size());
     for (const std::string& name : skeletons) atlases.push_back(name + ".atlas");
     for (std::string& page : engine::SkeletonNode::pages(director.files(), atlases))
         pictures.push_back(std::move(page));

@@ -183,6 +183,7 @@ std::vector<std::string> TextureCache::loadAll(std::span<const std::string> name
         }
     }
     std::vector<std::string> paths;
+    paths.reserve(wanted.size());
     for (const Found& found : wanted) paths.push_back(found.path);
     decodeAll(graphics_, paths, [&](std::size_t index, const std::optional<Image>& image) {
         try {
