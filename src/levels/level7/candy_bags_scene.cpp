@@ -72,9 +72,11 @@ bool phase7_candyView2::init() {
         skeletons.emplace_back(candy_shop::customer(n).skeleton);
         skeletons.emplace_back(candy_shop::customer(n).baby);
     }
-    loadPictures({"candyview2_bg_ipad.png", "candyview2_table_ipad.png", "candyview2_cart_back.png",
-                  "candyview2_cart_front.png", "candyview2_popup.png"},
-                 skeletons);
+    std::vector<std::string> pictures{
+        "candyview2_bg_ipad.png", "candyview2_table_ipad.png", "candyview2_cart_back.png", "candyview2_cart_front.png",
+        "candyview2_popup.png",   "candyview2_correct.png",    "candyview2_pocket.png",    "pocket-SHADOW.png"};
+    for (int k = 1; k <= kKinds; ++k) pictures.push_back(numbered("candyview2_hand_select_candy0%d.png", k));
+    loadPictures(std::move(pictures), skeletons);
     addBackground("candyview2_bg_ipad.png", kBackgroundZ);
     createSprite(this, "candyview2_table_ipad.png", kTable, kCounterZ);
     addCustomers();
