@@ -100,6 +100,10 @@ bool BagPackingView::init() {
     BagPackpar = add(ParticleSetup::create(), kLayersZ);
     hint_bagpacking = add(HintAnimation::create(), kLayersZ);
 
+    const checkout::Shopper shopper = checkout::shopperFor(handOver_.chain, handOver_.customerCode);
+    loadPictures({"bagPackingView_bg-ipad.png", "bagPackingView_i-pad-table01.png", "candyview2_cart_back.png",
+                  "candyview2_cart_front.png", "bagPackingView_tablebag-up.png"},
+                 {shopper.skeleton(), shopper.baby()});
     addTable();
     addCharacters();
     scheduleOnce(&BagPackingView::idealAnimation, kMotherIdleFrom);

@@ -58,6 +58,9 @@ bool MainScreen::init() {
     engine::Director::current().events().setEnabled(false);
     scheduleOnce(&MainScreen::Touch_Enable, kInputLock);
 
+    loadPictures({"MainScreen_Bg_Ipad.png", "MainScreen_Sky.png", "MainScreen_tree.png", "MainScreen_Home_1.png",
+                  "Title_Bg.png", "MainScreen_Title_Back.png", "MainScreen_Chair.png"},
+                 characterSkeletons());
     addStreet();
     addTitleLayer();
     buildTitle();

@@ -51,6 +51,8 @@ private:
     void addStreet();
     void addTitleLayer();
     void addCharacters();
+    /// The skeletons of the five characters, by name.
+    static std::vector<std::string> characterSkeletons();
     void buildTitle();
     void buildSinglePictureTitle();
     void buildCompositeTitle();

@@ -97,6 +97,12 @@ engine::Sprite* addProp(engine::Node& parent, const Prop& prop) {
 
 }  // namespace
 
+std::vector<std::string> MainScreen::characterSkeletons() {
+    std::vector<std::string> names;
+    for (const Character& kind : kCharacters) names.emplace_back(kind.skeleton);
+    return names;
+}
+
 void MainScreen::addCharacters() {
     for (const Prop& shadow : kShadows) addProp(*this, shadow);
     addProp(*this, kTrolleyShadow);

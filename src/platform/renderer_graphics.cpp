@@ -1,6 +1,8 @@
 #include "platform/renderer_graphics.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,10 @@ namespace platform {
 namespace {
 
 constexpr SDL_PixelFormatEnum kRgba = SDL_PIXELFORMAT_RGBA32;
+/// Blocks of this many bytes and more come straight from the system and go straight back when freed.
+constexpr int kLargeBlock = 256 * 1024;
+/// Pixels a side at most of a picture read from a file; no device takes larger textures.
+constexpr png_uint_32 kLargestSide = 16384;
 
 // Sources whose colour is already multiplied by their alpha, as everything drawn into a target is.
 const SDL_BlendMode kPremultipliedNormal =
@@ -49,6 +55,13 @@ engine::Image imageOf(SDL_Surface* source) {
 
 RendererGraphics::RendererGraphics(SDL_Renderer* renderer, SDL_Surface* surface, std::string fontFile)
     : renderer_(renderer), surface_(surface), fontFile_(std::move(fontFile)) {
+#ifdef __GLIBC__
+    // Pictures, and the driver's copies of them, are large blocks that come and go with the scenes. By default the
+    // allocator raises its bound for such blocks each time one is freed and then serves them from its heap, where
+    // the holes they leave keep the memory of every scene so far; on any thread that decodes they go to an arena of
+    // its own. A fixed bound gives each back to the system as soon as it is freed.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
     TTF_Init();
     IMG_Init(IMG_INIT_PNG);
     // Not every renderer can blend premultiplied sources; on those a target is drawn from a straight copy.
@@ -83,14 +96,20 @@ engine::Size RendererGraphics::drawableSize() const {
 }
 
 std::optional<engine::Image> RendererGraphics::readPng(const std::string& path) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) return std::nullopt;
-    SDL_Surface* surface = IMG_isPNG(file) ? IMG_LoadPNG_RW(file) : nullptr;
-    SDL_RWclose(file);
-    if (!surface) return std::nullopt;
-    engine::Image image = imageOf(surface);
-    SDL_FreeSurface(surface);
-    if (image.empty()) return std::nullopt;
+    // Straight into the picture's own pixels: no surface in between, and nothing shared between threads.
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
+    png.format = PNG_FORMAT_RGBA;
+    engine::Image image;
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    if (image.empty() || png.width > kLargestSide || png.height > kLargestSide) {
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    image.rgba.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) return std::nullopt;
     return image;
 }
 

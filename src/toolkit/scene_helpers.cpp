@@ -6,7 +6,10 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
+#include "engine/skeleton/skeleton_node.h"
 
 namespace {
 
@@ -35,6 +38,16 @@ engine::ParticleSystem* AddParticle(engine::Node* parent, const char* file, engi
     added->setAutoRemoveOnFinish(autoRemove);
     if (stop) added->stopSystem();
     return added;
+}
+
+void loadPictures(std::vector<std::string> pictures, const std::vector<std::string>& skeletons) {
+    engine::Director& director = engine::Director::current();
+    std::vector<std::string> atlases;
+    atlases.reserve(skeletons.size());
+    for (const std::string& name : skeletons) atlases.push_back(name + ".atlas");
+    for (std::string& page : engine::SkeletonNode::pages(director.files(), atlases))
+        pictures.push_back(std::move(page));
+    director.textures().loadAll(pictures);
 }
 
 engine::Sprite* createSprite(engine::Node* parent, const std::string& file, engine::Vec2 position, int z) {

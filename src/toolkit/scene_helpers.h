@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/geometry.h"
 
@@ -32,6 +33,9 @@ std::unique_ptr<engine::Action> pressBounce();
 engine::ParticleSystem* AddParticle(engine::Node* parent, const char* file, engine::Vec2 position, bool stop,
                                     bool autoRemove, int z);
 engine::Sprite* createSprite(engine::Node* parent, const std::string& file, engine::Vec2 position, int z = 0);
+/// What a scene's builder shows, loaded at once before it lays anything out: the pictures, and the atlas pages of the
+/// skeletons NAME (NAME.atlas). Their files decode side by side; one that is missing is reported where it is shown.
+void loadPictures(std::vector<std::string> pictures, const std::vector<std::string>& skeletons = {});
 /// A picture's file name from a printf pattern with one or two whole numbers: ("ph7_cake%d_0%d.png", 2, 3).
 std::string numbered(const char* pattern, int a, int b = 0);
 /// Logs where a finger was lifted, as "Vec2(POSX*x,POSY*y)" in whole points, each number padded to `width`.

@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/asset_error.h"
 #include "engine/scene/label.h"
@@ -60,6 +64,82 @@ TEST_F(Pictures, MissingOrMalformedPicturesNameTheFile) {
     } catch (const AssetError& error) {
         EXPECT_NE(std::string(error.what()).find("pictures.json"), std::string::npos);
     }
+}
+
+/// Counts what it reads and on which thread, and how many decoded pictures wait for the device at once.
+class CountingGraphics : public NullGraphics {
+public:
+    std::optional<Image> readPng(const std::string& path) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // Long enough for the readers to overlap.
+        auto image = NullGraphics::readPng(path);
+        const std::lock_guard lock(mutex_);
+        ++reads[std::filesystem::path(path).filename().string()];
+        if (std::this_thread::get_id() != main_) readElsewhere = true;
+        if (image) mostWaiting = std::max(mostWaiting, ++waiting_);
+        return image;
+    }
+    TextureId createTexture(const Image& image) override {
+        if (std::this_thread::get_id() != main_) madeElsewhere = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));  // Slower than the readers together.
+        {
+            const std::lock_guard lock(mutex_);
+            --waiting_;
+        }
+        return NullGraphics::createTexture(image);
+    }
+
+    std::map<std::string, int> reads;
+    bool readElsewhere = false;
+    bool madeElsewhere = false;
+    int mostWaiting = 0;
+
+private:
+    std::mutex mutex_;
+    std::thread::id main_ = std::this_thread::get_id();
+    int waiting_ = 0;
+};
+
+TEST_F(Pictures, LoadingManyAtOnceReadsEachFileOnceAndReportsTheMissing) {
+    CountingGraphics counting;
+    TextureCache many(counting, director().files());
+    const TexturePtr early = many.load("tall.png");
+    std::ofstream(folder_ / "1x/wide.png") << "not a picture";
+    testing::writePngHeader(folder_ / "1x/page.png", 64, 32);  // An atlas page, not in the index.
+    const std::vector<std::string> names{"box.png",  "ball.png", "box.png",  "nowhere.png",
+                                         "tall.png", "lost.png", "wide.png", "page.png"};
+
+    std::vector<std::string> failed = many.loadAll(names);
+    std::sort(failed.begin(), failed.end());
+    EXPECT_EQ(failed, (std::vector<std::string>{"lost.png", "nowhere.png", "wide.png"}));
+    EXPECT_EQ(counting.reads, (std::map<std::string, int>{
+                                  {"box.png", 1}, {"ball.png", 1}, {"tall.png", 1}, {"wide.png", 1}, {"page.png", 1}}));
+    EXPECT_EQ(many.load("tall.png"), early);
+    const TexturePtr box = many.load("box.png");
+    EXPECT_EQ(box->size, (Size{100, 50}));
+    EXPECT_EQ(box->pixelWidth, 80);
+    EXPECT_EQ(many.load("page.png")->size, (Size{64, 32}));
+    EXPECT_FALSE(many.isLoaded("wide.png"));
+    EXPECT_EQ(counting.texturesAlive, 4);
+    EXPECT_EQ(counting.reads.at("box.png"), 1);  // The later loads took what was loaded.
+
+    EXPECT_EQ(many.loadAll(names).size(), 3u);  // Nothing new: only the failures are tried again.
+    EXPECT_EQ(counting.reads.at("ball.png"), 1);
+}
+
+TEST_F(Pictures, LoadingManyAtOnceDecodesBesideTheDeviceAndHoldsFewPicturesAtATime) {
+    CountingGraphics counting;
+    TextureCache many(counting, director().files());
+    std::vector<std::string> names;
+    for (int i = 0; i < 24; ++i) {
+        names.push_back("page" + std::to_string(i) + ".png");
+        testing::writePngHeader(folder_ / "1x" / names.back(), 8 + i, 8);
+    }
+    EXPECT_TRUE(many.loadAll(names).empty());
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(many.load(names[static_cast<std::size_t>(i)])->pixelWidth, 8 + i);
+    EXPECT_EQ(counting.reads.size(), 24u);
+    EXPECT_TRUE(counting.readElsewhere);
+    EXPECT_FALSE(counting.madeElsewhere);  // The device is only ever spoken to from here.
+    EXPECT_LE(counting.mostWaiting, 4);
 }
 
 TEST_F(Pictures, TexturesInUseSurviveAPurge) {

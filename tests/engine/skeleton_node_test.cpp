@@ -89,5 +89,15 @@ TEST_F(SkeletonNodeTest, MissingFilesAreNamed) {
     }
 }
 
+TEST_F(SkeletonNodeTest, PagesComeFromTheAtlasesAndTheSkeletonTakesTheOneLoaded) {
+    const auto pages = SkeletonNode::pages(files, {"cat.atlas", "ghost.atlas", "words.plist"});
+    EXPECT_EQ(pages, std::vector<std::string>{"cat.png"});  // Missing or not an atlas: none.
+    EXPECT_TRUE(textures.loadAll(pages).empty());
+    const int alive = graphics.texturesAlive;
+    EXPECT_EQ(alive, 1);
+    cat();
+    EXPECT_EQ(graphics.texturesAlive, alive);
+}
+
 }  // namespace
 }  // namespace engine

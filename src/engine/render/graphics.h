@@ -41,7 +41,8 @@ public:
     /// Pixels of the window's drawable area (more than its size in screen units on a dense screen).
     virtual Size drawableSize() const = 0;
 
-    /// Reads a PNG file. Nothing when it is missing or not a PNG.
+    /// Reads a PNG file. Nothing when it is missing or not a PNG. Called from several threads at once, so it keeps
+    /// no state of its own.
     virtual std::optional<Image> readPng(const std::string& path) = 0;
     /// Writes `image` as a PNG, with or without its alpha channel. False when the file could not be written whole.
     virtual bool writePng(const Image& image, const std::string& path, bool withAlpha) = 0;

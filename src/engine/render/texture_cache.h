@@ -1,8 +1,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/files.h"
 #include "engine/render/texture.h"
@@ -25,6 +28,10 @@ public:
 
     /// The picture of that packaged name. Throws AssetError naming the file when it is missing or malformed.
     TexturePtr load(const std::string& name);
+    /// Loads at once those of `names` that are not loaded yet: their files are decoded on several threads and
+    /// handed to the device here, one by one as they come, so that only a few decoded pictures wait at a time.
+    /// Returns the names that are missing or malformed, once each; all others are loaded.
+    std::vector<std::string> loadAll(std::span<const std::string> names);
     bool isLoaded(const std::string& name) const { return textures_.contains(name); }
 
     /// Forgets the textures that nothing else holds.
@@ -41,8 +48,19 @@ private:
         Size size;
         Rect ink;
     };
+    /// A picture's file found and what the index says of it, before its pixels are read.
+    struct Found {
+        std::string name;
+        std::string path;
+        float pixelsPerPoint = 1;
+        const Entry* entry = nullptr;
+    };
     /// Nothing for a picture that the index does not list, such as a skeleton's atlas page.
     const Entry* describe(const std::string& name);
+    /// Throws AssetError when there is no file of that name at either density.
+    Found find(const std::string& name);
+    /// The texture of `found` made from its pixels, and kept. Throws AssetError when they are not a picture.
+    TexturePtr add(const Found& found, const std::optional<Image>& image);
 
     Graphics& graphics_;
     const Files& files_;

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/asset_error.h"
 #include "engine/core/files.h"
 #include "engine/render/canvas.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
+#include "engine/skeleton/atlas.h"
 
 namespace engine {
 namespace {
@@ -41,6 +43,20 @@ std::unique_ptr<SkeletonNode> SkeletonNode::load(const Files& files, TextureCach
 std::unique_ptr<SkeletonNode> SkeletonNode::create(const std::string& json, const std::string& atlas) {
     Director& director = Director::current();
     return load(director.files(), director.textures(), json, atlas);
+}
+
+std::vector<std::string> SkeletonNode::pages(const Files& files, const std::vector<std::string>& atlases) {
+    std::vector<std::string> found;
+    for (const std::string& atlas : atlases) {
+        const auto text = files.read(atlas);
+        if (!text) continue;
+        try {
+            found.push_back(Atlas::parse(*text, atlas).page);
+        } catch (const AssetError&) {
+            // Named when its skeleton is made.
+        }
+    }
+    return found;
 }
 
 std::string_view SkeletonNode::currentAnimation(int track) const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
@@ -25,6 +26,9 @@ public:
                                               const std::string& atlas);
     /// The same through the running director's files and textures.
     static std::unique_ptr<SkeletonNode> create(const std::string& json, const std::string& atlas);
+    /// The page picture that each of these atlas files names, so that a scene can load its pictures at once. An
+    /// atlas that is missing or malformed names none: loading its skeleton reports it.
+    static std::vector<std::string> pages(const Files& files, const std::vector<std::string>& atlases);
 
     Skeleton& skeleton() { return skeleton_; }
     const Skeleton& skeleton() const { return skeleton_; }

@@ -105,6 +105,11 @@ bool Phase_1::init() {
     pointerArrow->run(engine::repeatForever(engine::jumpBy(1, {0, 0}, kArrowJump, 1)));
     partical_pase1 = add(ParticleSetup::create(), kLayersZ);
     Phase_1_Char = static_cast<int>(engine::arc4random() % 6) + 1;
+    const Shopper& shopper = kShoppers[Phase_1_Char];
+    loadPictures({"Phase_1_BG_ipad1.png", "Phase_1_BG_ipad2.png", "Stall1_down-part.png", "Stall1_up-part.png",
+                  "Phase_1_down-panel.png", "Phase_1_Cart_back-part.png", "Phase1_Baby_Cahrt_back-part.png",
+                  "Phase1_Baby_Cahrt_front-part.png"},
+                 {"Shopkeeper", shopper.skeleton, shopper.baby});
     SetTouchOffWithDuration(kFirstInputLock);
     heldKind = hintMode = hintSlot = 1;
     worldLayer = add(std::make_unique<engine::Layer>());

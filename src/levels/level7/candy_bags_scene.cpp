@@ -67,6 +67,16 @@ bool phase7_candyView2::init() {
     hint = add(HintAnimation::create(), kHintZ);
     par1 = add(ParticleSetup::create(), kParticlesZ);
 
+    std::vector<std::string> skeletons;
+    for (int n = 1; n <= candy_shop::kCustomers; ++n) {
+        skeletons.emplace_back(candy_shop::customer(n).skeleton);
+        skeletons.emplace_back(candy_shop::customer(n).baby);
+    }
+    std::vector<std::string> pictures{
+        "candyview2_bg_ipad.png", "candyview2_table_ipad.png", "candyview2_cart_back.png", "candyview2_cart_front.png",
+        "candyview2_popup.png",   "candyview2_correct.png",    "candyview2_pocket.png",    "pocket-SHADOW.png"};
+    for (int k = 1; k <= kKinds; ++k) pictures.push_back(numbered("candyview2_hand_select_candy0%d.png", k));
+    loadPictures(std::move(pictures), skeletons);
     addBackground("candyview2_bg_ipad.png", kBackgroundZ);
     createSprite(this, "candyview2_table_ipad.png", kTable, kCounterZ);
     addCustomers();

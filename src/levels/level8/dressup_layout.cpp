@@ -88,6 +88,9 @@ bool phase8_dressup::init() {
     schedule(&phase8_dressup::Done_check, kDonePollEvery, kForever, kDonePollEvery);
     scheduleOnce(&phase8_dressup::Start_vocal, kEntryLineDelay);
 
+    loadPictures({"phase8_bg_ipad.png", "phase8_popup_transperent.png", "phase8_photo_frame.png", "Camera_Flash.png",
+                  "phase8_panel.png", "phase8_panel1.png"},
+                 {"Dress-up"});
     background_ = addBackground("phase8_bg_ipad.png");
     addPhotoPopup();
     cameraFlash_ = createSprite(this, "Camera_Flash.png", kCentre, 1000);
