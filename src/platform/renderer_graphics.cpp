@@ -77,6 +77,7 @@ RendererGraphics::RendererGraphics(SDL_Renderer* renderer, SDL_Surface* surface,
 }
 
 RendererGraphics::~RendererGraphics() {
+    for (SDL_Texture* texture : leftTextures_) SDL_DestroyTexture(texture);
     for (auto& [id, entry] : textures_) {
         SDL_DestroyTexture(entry.texture);
         if (entry.straightCopy) SDL_DestroyTexture(entry.straightCopy);
@@ -191,9 +192,20 @@ void RendererGraphics::destroyTexture(engine::TextureId texture) {
     const auto found = textures_.find(texture);
     if (found == textures_.end()) return;
     if (target_ == texture) setTarget(0);
-    SDL_DestroyTexture(found->second.texture);
-    if (found->second.straightCopy) SDL_DestroyTexture(found->second.straightCopy);
+    // A scene that goes lets go of all its pictures in one step of the game; they are destroyed after the frames
+    // that follow are shown, a few at a time.
+    leftTextures_.push_back(found->second.texture);
+    if (found->second.straightCopy) leftTextures_.push_back(found->second.straightCopy);
     textures_.erase(found);
+}
+
+void RendererGraphics::destroyLeftTextures() {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const Uint64 budget = SDL_GetPerformanceFrequency() / 1000;
+    while (!leftTextures_.empty() && SDL_GetPerformanceCounter() - start < budget) {
+        SDL_DestroyTexture(leftTextures_.front());
+        leftTextures_.pop_front();
+    }
 }
 
 void RendererGraphics::setTarget(engine::TextureId target) {
@@ -296,6 +308,7 @@ void RendererGraphics::present() {
     // A software OpenGL queues frames without end where nothing paces the swaps (no display, a virtual one): each
     // queued frame holds its own copies of what it draws. Waiting for the frame to be done keeps one at a time.
     if (finish_) finish_();
+    destroyLeftTextures();
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <deque>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -53,11 +54,15 @@ private:
     /// The texture to draw `entry` with, and whether it holds premultiplied colour.
     std::pair<SDL_Texture*, bool> source(engine::TextureId id, Entry& entry);
     TTF_Font* font(int pixelHeight);
+    /// Destroys the textures let go since the last frame, the oldest first, for about a millisecond at most.
+    void destroyLeftTextures();
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
     std::string fontFile_;
     std::unordered_map<engine::TextureId, Entry> textures_;
+    /// Let go of, and destroyed after a frame is shown: giving back a large one to the system takes milliseconds.
+    std::deque<SDL_Texture*> leftTextures_;
     engine::TextureId nextId_ = 1;
     engine::TextureId target_ = 0;
     std::map<int, TTF_Font*> fonts_;
