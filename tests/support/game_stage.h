@@ -50,34 +50,21 @@ public:
     bool heard(const std::string& file) const { return count(file) > 0; }
 };
 
-/// Remembers the file names it was asked to play, and which loops still sound: a loop sounds until it is stopped, an
-/// effect played once is over at once.
-class LoopingDevice : public engine::AudioDevice {
+/// A listening device that also knows which loops still sound: a loop sounds until it is stopped, an effect played
+/// once is over at once.
+class LoopingDevice : public ListeningDevice {
 public:
-    std::vector<std::string> played;
     std::map<std::uint32_t, std::string> loops;  // The loops still sounding, by id.
 
     std::uint32_t playEffect(const std::string& path, bool loop) override {
-        played.push_back(std::filesystem::path(path).filename().string());
-        const auto id = static_cast<std::uint32_t>(played.size());
+        const std::uint32_t id = ListeningDevice::playEffect(path, loop);
         if (loop) loops[id] = played.back();
         return id;
     }
     void stopEffect(std::uint32_t id) override { loops.erase(id); }
     void stopAllEffects() override { loops.clear(); }
-    void pauseAllEffects() override {}
-    void resumeAllEffects() override {}
     bool isEffectPlaying(std::uint32_t id) const override { return loops.contains(id); }
-    void setEffectsVolume(float) override {}
-    bool playMusic(const std::string&, bool) override { return true; }
-    void stopMusic() override {}
-    void pauseMusic() override {}
-    void resumeMusic() override {}
-    bool isMusicPlaying() const override { return false; }
-    void setMusicVolume(float) override {}
 
-    long count(const std::string& file) const { return std::count(played.begin(), played.end(), file); }
-    bool heard(const std::string& file) const { return count(file) > 0; }
     /// How many loops of `file` still sound.
     long sounding(const std::string& file) const {
         return std::count_if(loops.begin(), loops.end(), [&](const auto& loop) { return loop.second == file; });
