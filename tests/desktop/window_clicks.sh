@@ -22,10 +22,11 @@ window=$(xdotool search --sync --pid "$game_pid" | head -1)
 # click_until X Y SCENE SECONDS: clicks at X Y every second and a half until the program goes to SCENE. A click
 # lands only while the scene that is meant to take it is still the running one.
 click_until() {
-    local x=$1 y=$2 scene=$3 deadline=$((SECONDS + $4)) from
+    local x=$1 y=$2 scene=$3 deadline=$((SECONDS + $4)) from now
     from=$(last_scene)
-    until [ "$(last_scene)" = "$scene" ]; do
-        [ "$(last_scene)" = "$from" ] || fail "the click on $x,$y led to $(last_scene), not $scene"
+    # The log is read once a round: the scene may change between two readings.
+    while now=$(last_scene) && [ "$now" != "$scene" ]; do
+        [ "$now" = "$from" ] || fail "the click on $x,$y led to $now, not $scene"
         [ $SECONDS -lt $deadline ] || fail "clicking at $x,$y did not lead from $from to $scene"
         xdotool mousemove --window "$window" $x $y click 1
         sleep 1.5
@@ -39,8 +40,8 @@ click_until $level_1_stall Phase_1 60
 sleep 2
 xdotool windowfocus "$window" 2>/dev/null || true  # keys go to the focused window
 deadline=$((SECONDS + 30))
-until [ "$(last_scene)" = LevelScreen ]; do
-    [ "$(last_scene)" = Phase_1 ] || fail "Escape in the aisle led to $(last_scene), not the town map"
+while now=$(last_scene) && [ "$now" != LevelScreen ]; do
+    [ "$now" = Phase_1 ] || fail "Escape in the aisle led to $now, not the town map"
     [ $SECONDS -lt $deadline ] || fail "Escape did not lead out of the aisle"
     xdotool key Escape
     sleep 1.5
