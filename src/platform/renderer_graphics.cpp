@@ -18,6 +18,8 @@ namespace {
 constexpr SDL_PixelFormatEnum kRgba = SDL_PIXELFORMAT_RGBA32;
 /// Blocks of this many bytes and more come straight from the system and go straight back when freed.
 constexpr int kLargeBlock = 256 * 1024;
+/// Once this many bytes of textures have gone, the heap's free pages go back to the system as well.
+constexpr std::size_t kGiveBackAfter = 4 * 1024 * 1024;
 /// Pixels a side at most of a picture read from a file; no device takes larger textures.
 constexpr png_uint_32 kLargestSide = 16384;
 
@@ -194,8 +196,14 @@ void RendererGraphics::destroyTexture(engine::TextureId texture) {
     if (target_ == texture) setTarget(0);
     // A scene that goes lets go of all its pictures in one step of the game; they are destroyed after the frames
     // that follow are shown, a few at a time.
-    leftTextures_.push_back(found->second.texture);
-    if (found->second.straightCopy) leftTextures_.push_back(found->second.straightCopy);
+    for (SDL_Texture* left : {found->second.texture, found->second.straightCopy}) {
+        if (!left) continue;
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(left, nullptr, nullptr, &width, &height);
+        leftBytes_ += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+        leftTextures_.push_back(left);
+    }
     textures_.erase(found);
 }
 
@@ -206,6 +214,14 @@ void RendererGraphics::destroyLeftTextures() {
         SDL_DestroyTexture(leftTextures_.front());
         leftTextures_.pop_front();
     }
+    if (!leftTextures_.empty() || leftBytes_ < kGiveBackAfter) return;
+    leftBytes_ = 0;
+#ifdef __GLIBC__
+    // A scene that went leaves holes all over the heap where its small blocks were, and the heap keeps their pages:
+    // each scene after it would find a little more memory in use than the last. When its pictures are all gone,
+    // those pages go back too (a third of a millisecond as a rule, after a frame is shown).
+    malloc_trim(0);
+#endif
 }
 
 void RendererGraphics::setTarget(engine::TextureId target) {

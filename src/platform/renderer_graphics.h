@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <string>
@@ -63,6 +64,8 @@ private:
     std::unordered_map<engine::TextureId, Entry> textures_;
     /// Let go of, and destroyed after a frame is shown: giving back a large one to the system takes milliseconds.
     std::deque<SDL_Texture*> leftTextures_;
+    /// The size of the textures let go of since the heap last gave back its free pages.
+    std::size_t leftBytes_ = 0;
     engine::TextureId nextId_ = 1;
     engine::TextureId target_ = 0;
     std::map<int, TTF_Font*> fonts_;

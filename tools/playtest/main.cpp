@@ -115,9 +115,11 @@ int main(int argc, char** argv) {
         player.startedAt(started);
         try {
             for (int round = 1; round <= options->rounds; ++round) {
+                if (options->rounds > 1) playtest::Timing::startStretch();
                 route->second(player);
                 if (options->rounds > 1)
-                    std::printf("round %d: peak memory %.1f MiB\n", round, playtest::Timing::peakMemoryMiB());
+                    std::printf("round %d: peak memory %.1f MiB in the round, %.1f MiB since the start\n", round,
+                                playtest::Timing::stretchPeakMiB(), playtest::Timing::peakMemoryMiB());
             }
             player.shot("end");
         } catch (const playtest::RouteFailure& failure) {

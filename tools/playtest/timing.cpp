@@ -33,7 +33,24 @@ double Timing::percentile(std::vector<double> samples, double share) {
     return samples[index];
 }
 
+double Timing::earlierPeakMiB_ = 0;
+
 double Timing::peakMemoryMiB() {
+    return std::max(earlierPeakMiB_, kernelPeakMiB());
+}
+
+void Timing::startStretch() {
+    earlierPeakMiB_ = peakMemoryMiB();
+    // Writing 5 there sets the kernel's peak back to what the process holds now. Where it cannot be written, a
+    // stretch's peak is the peak since the start.
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double Timing::stretchPeakMiB() {
+    return kernelPeakMiB();
+}
+
+double Timing::kernelPeakMiB() {
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key) {

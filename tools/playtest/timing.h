@@ -17,8 +17,11 @@ public:
 
     /// The value below which `share` (0..1) of the samples lie; 0 for none.
     static double percentile(std::vector<double> samples, double share);
-    /// The process's peak resident memory in MiB, as the kernel counts it.
+    /// The process's peak resident memory in MiB since it started, as the kernel counts it.
     static double peakMemoryMiB();
+    /// Starts a stretch of play (a round) whose own peak `stretchPeakMiB` gives; the peak since the start is kept.
+    static void startStretch();
+    static double stretchPeakMiB();
 
 private:
     struct Scene {
@@ -32,6 +35,10 @@ private:
     double firstFrame_ = 0;
 
     Scene& entry(const std::string& scene);
+    /// The kernel's peak since the start or since the last stretch began.
+    static double kernelPeakMiB();
+    /// The peak before the last stretch began.
+    static double earlierPeakMiB_;
 };
 
 }  // namespace playtest
