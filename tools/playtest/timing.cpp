@@ -36,7 +36,7 @@ double Timing::percentile(std::vector<double> samples, double share) {
 double Timing::earlierPeakMiB_ = 0;
 
 double Timing::peakMemoryMiB() {
-    return std::max(earlierPeakMiB_, kernelPeakMiB());
+    return std::max(earlierPeakMiB_, stretchPeakMiB());
 }
 
 void Timing::startStretch() {
@@ -47,10 +47,6 @@ void Timing::startStretch() {
 }
 
 double Timing::stretchPeakMiB() {
-    return kernelPeakMiB();
-}
-
-double Timing::kernelPeakMiB() {
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key) {

@@ -21,6 +21,7 @@ public:
     static double peakMemoryMiB();
     /// Starts a stretch of play (a round) whose own peak `stretchPeakMiB` gives; the peak since the start is kept.
     static void startStretch();
+    /// The kernel's peak since the last stretch began (since the start before the first).
     static double stretchPeakMiB();
 
 private:
@@ -35,8 +36,6 @@ private:
     double firstFrame_ = 0;
 
     Scene& entry(const std::string& scene);
-    /// The kernel's peak since the start or since the last stretch began.
-    static double kernelPeakMiB();
     /// The peak before the last stretch began.
     static double earlierPeakMiB_;
 };
