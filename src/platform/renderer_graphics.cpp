@@ -19,7 +19,7 @@ constexpr SDL_PixelFormatEnum kRgba = SDL_PIXELFORMAT_RGBA32;
 /// Blocks of this many bytes and more come straight from the system and go straight back when freed.
 constexpr int kLargeBlock = 256 * 1024;
 /// Once this many bytes of textures have gone, the heap's free pages go back to the system as well.
-constexpr std::size_t kGiveBackAfter = 4 * 1024 * 1024;
+constexpr std::size_t kGiveBackAfter = std::size_t{4} << 20;
 /// Pixels a side at most of a picture read from a file; no device takes larger textures.
 constexpr png_uint_32 kLargestSide = 16384;
 
