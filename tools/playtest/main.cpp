@@ -115,7 +115,11 @@ int main(int argc, char** argv) {
         player.startedAt(started);
         try {
             for (int round = 1; round <= options->rounds; ++round) {
-                if (options->rounds > 1) playtest::Timing::startStretch();
+                if (options->rounds > 1) {
+                    // Every round draws the same, so that rounds differ only in what the rounds before left behind.
+                    engine::seedRandom(options->seed);
+                    playtest::Timing::startStretch();
+                }
                 route->second(player);
                 if (options->rounds > 1)
                     std::printf("round %d: peak memory %.1f MiB in the round, %.1f MiB since the start\n", round,

@@ -6,6 +6,41 @@
 #include <fstream>
 
 namespace playtest {
+namespace {
+
+// Band i holds the durations from kShortest * kWidth^i up to the next band's start; the first band also holds all
+// shorter ones and the last all longer ones.
+constexpr double kShortest = 1e-4;  // milliseconds
+constexpr double kWidth = 1.01;
+constexpr std::size_t kBands = 2100;  // up to about 120 s
+
+std::size_t bandOf(double milliseconds) {
+    if (!(milliseconds > kShortest)) return 0;
+    const double band = std::log(milliseconds / kShortest) / std::log(kWidth);
+    return std::min(kBands - 1, static_cast<std::size_t>(band));
+}
+
+}  // namespace
+
+void Durations::add(double milliseconds) {
+    if (bands_.empty()) bands_.resize(kBands);
+    ++bands_[bandOf(milliseconds)];
+    ++count_;
+    longest_ = std::max(longest_, milliseconds);
+}
+
+double Durations::percentile(double share) const {
+    if (count_ == 0) return 0;
+    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(count_)));
+    const std::size_t wanted = std::clamp<std::size_t>(rank, 1, count_);
+    if (wanted == count_) return longest_;
+    std::size_t seen = 0;
+    std::size_t band = 0;
+    while (band + 1 < kBands && (seen += bands_[band]) < wanted) ++band;
+    if (band + 1 == kBands) return longest_;  // the last band has no end
+    // The band's middle on the scale it is cut on, and never beyond the longest duration seen.
+    return std::min(longest_, kShortest * std::pow(kWidth, static_cast<double>(band) + 0.5));
+}
 
 Timing::Scene& Timing::entry(const std::string& scene) {
     auto [place, added] = scenes_.try_emplace(scene);
@@ -14,23 +49,16 @@ Timing::Scene& Timing::entry(const std::string& scene) {
 }
 
 void Timing::sceneBuilt(const std::string& scene, double milliseconds) {
-    entry(scene).builds.push_back(milliseconds);
+    Scene& figures = entry(scene);
+    figures.longestBuild = std::max(figures.longestBuild, milliseconds);
 }
 
 void Timing::frame(const std::string& scene, double logicMilliseconds, double wholeMilliseconds) {
     Scene& figures = entry(scene);
-    figures.logic.push_back(logicMilliseconds);
-    figures.whole.push_back(wholeMilliseconds);
+    figures.logic.add(logicMilliseconds);
+    figures.whole.add(wholeMilliseconds);
     // Reading the kernel's figure every frame would cost more than the frame; once a second is enough.
-    if (figures.logic.size() % 60 == 1) figures.peakMiB = std::max(figures.peakMiB, peakMemoryMiB());
-}
-
-double Timing::percentile(std::vector<double> samples, double share) {
-    if (samples.empty()) return 0;
-    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(samples.size())));
-    const std::size_t index = std::clamp<std::size_t>(rank, 1, samples.size()) - 1;
-    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(index), samples.end());
-    return samples[index];
+    if (figures.logic.count() % 60 == 1) figures.peakMiB = std::max(figures.peakMiB, peakMemoryMiB());
 }
 
 double Timing::earlierPeakMiB_ = 0;
@@ -70,14 +98,11 @@ std::string Timing::report() const {
     text += line;
     for (const std::string& name : order_) {
         const Scene& figures = scenes_.at(name);
-        const double build =
-            figures.builds.empty() ? 0 : *std::max_element(figures.builds.begin(), figures.builds.end());
         // The longest frame: one long hold, such as a photo taken inside a tap, hides below the 99th percentile.
-        const double longest =
-            figures.logic.empty() ? 0 : *std::max_element(figures.logic.begin(), figures.logic.end());
         std::snprintf(line, sizeof line, "%-26s %7zu %10.3f %10.3f %10.3f %10.3f %10.3f %10.1f %9.1f\n", name.c_str(),
-                      figures.logic.size(), percentile(figures.logic, 0.5), percentile(figures.logic, 0.99), longest,
-                      percentile(figures.whole, 0.5), percentile(figures.whole, 0.99), build, figures.peakMiB);
+                      figures.logic.count(), figures.logic.percentile(0.5), figures.logic.percentile(0.99),
+                      figures.logic.longest(), figures.whole.percentile(0.5), figures.whole.percentile(0.99),
+                      figures.longestBuild, figures.peakMiB);
         text += line;
     }
     return text;

@@ -1,10 +1,28 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace playtest {
+
+/// Durations counted in narrow bands of time, so that what they hold does not grow with the length of the run (a run
+/// of many rounds would otherwise measure its own growing lists in its memory figures).
+class Durations {
+public:
+    void add(double milliseconds);
+    std::size_t count() const { return count_; }
+    double longest() const { return longest_; }
+    /// The value below which `share` (0..1) of the durations lie, to within half a percent; 0 for none.
+    double percentile(double share) const;
+
+private:
+    std::vector<std::uint32_t> bands_;  // made whole at the first duration
+    std::size_t count_ = 0;
+    double longest_ = 0;
+};
 
 /// Frame and build figures gathered for each scene, printed by --timing.
 class Timing {
@@ -15,8 +33,6 @@ public:
     /// A table, one row a scene, in the order the scenes were first seen.
     std::string report() const;
 
-    /// The value below which `share` (0..1) of the samples lie; 0 for none.
-    static double percentile(std::vector<double> samples, double share);
     /// The process's peak resident memory in MiB since it started, as the kernel counts it.
     static double peakMemoryMiB();
     /// Starts a stretch of play (a round) whose own peak `stretchPeakMiB` gives; the peak since the start is kept.
@@ -26,9 +42,9 @@ public:
 
 private:
     struct Scene {
-        std::vector<double> logic;
-        std::vector<double> whole;
-        std::vector<double> builds;
+        Durations logic;
+        Durations whole;
+        double longestBuild = 0;
         double peakMiB = 0;
     };
     std::vector<std::string> order_;
