@@ -1,6 +1,7 @@
 #include "platform/renderer_graphics.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 #include <malloc.h>
 #include <png.h>
 
@@ -71,8 +72,12 @@ RendererGraphics::RendererGraphics(SDL_Renderer* renderer, SDL_Surface* surface,
     customBlends_ = probe && SDL_SetTextureBlendMode(probe, kPremultipliedNormal) == 0;
     if (probe) SDL_DestroyTexture(probe);
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl"))
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
         finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+        void* attach = SDL_GL_GetProcAddress("glFramebufferTexture2D");
+        if (!attach) attach = SDL_GL_GetProcAddress("glFramebufferTexture2DEXT");
+        attachToFramebuffer_ = reinterpret_cast<void (*)()>(attach);
+    }
     white_ = SDL_CreateTexture(renderer_, kRgba, SDL_TEXTUREACCESS_STATIC, 1, 1);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     if (white_) SDL_UpdateTexture(white_, nullptr, white, 4);
@@ -194,6 +199,7 @@ void RendererGraphics::destroyTexture(engine::TextureId texture) {
     const auto found = textures_.find(texture);
     if (found == textures_.end()) return;
     if (target_ == texture) setTarget(0);
+    if (found->second.target) detachFromFramebuffer(found->second.texture);
     // A scene that goes lets go of all its pictures in one step of the game; they are destroyed after the frames
     // that follow are shown, a few at a time.
     for (SDL_Texture* left : {found->second.texture, found->second.straightCopy}) {
@@ -205,6 +211,19 @@ void RendererGraphics::destroyTexture(engine::TextureId texture) {
         leftTextures_.push_back(left);
     }
     textures_.erase(found);
+}
+
+void RendererGraphics::detachFromFramebuffer(SDL_Texture* target) {
+    // The OpenGL renderers keep a framebuffer for each size of target and leave on it the last texture drawn into,
+    // and a texture on a framebuffer outlives its own destruction: the first photo held a whole screen's worth of
+    // memory for good. Taken off, the texture goes when it is destroyed.
+    if (!attachToFramebuffer_) return;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, target) != 0) return;
+    SDL_RenderFlush(renderer_);  // what was asked of the target is drawn first
+    reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(attachToFramebuffer_)(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                                                          GL_TEXTURE_2D, 0, 0);
+    SDL_SetRenderTarget(renderer_, previous);
 }
 
 void RendererGraphics::destroyLeftTextures() {

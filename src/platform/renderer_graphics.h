@@ -55,6 +55,8 @@ private:
     /// The texture to draw `entry` with, and whether it holds premultiplied colour.
     std::pair<SDL_Texture*, bool> source(engine::TextureId id, Entry& entry);
     TTF_Font* font(int pixelHeight);
+    /// Takes a target that is let go of off the framebuffer that the renderer keeps for its size.
+    void detachFromFramebuffer(SDL_Texture* target);
     /// Destroys the textures let go since the last frame, the oldest first, for about a millisecond at most.
     void destroyLeftTextures();
 
@@ -74,6 +76,8 @@ private:
     SDL_Texture* white_ = nullptr;
     /// The OpenGL driver's wait for the frame to be done; null for other renderers.
     void (*finish_)() = nullptr;
+    /// The OpenGL call that attaches a texture to a framebuffer (stored untyped); null for other renderers.
+    void (*attachToFramebuffer_)() = nullptr;
 };
 
 }  // namespace platform

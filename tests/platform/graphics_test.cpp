@@ -1,6 +1,8 @@
 #include "platform/offscreen_graphics.h"
 #include "platform/window.h"
 
+#include <SDL.h>
+#include <SDL_opengl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -146,6 +148,39 @@ TEST_P(GraphicsTest, ATargetKeepsSoftEdgesWhenReadAndWhenDrawnAgain) {
     drawQuad(*graphics_, target, {0, 0, kWidth, kHeight}, engine::kWhite);
     expectNear(pixel(graphics_->readTarget(0), 10, 20), {255, 127, 127, 255});
     expectNear(pixel(graphics_->readTarget(0), 10, kHeight - 20), engine::kWhite);
+}
+
+// OpenGL renderers keep a framebuffer for each size of target. One let go of must not stay on it: its memory would
+// outlive it (a whole screen's worth after a photo).
+TEST_P(GraphicsTest, ATargetLetGoOfLeavesTheFramebufferEmpty) {
+    if (!SDL_GL_GetCurrentContext()) GTEST_SKIP() << "not drawn with OpenGL";
+    const auto getInteger = reinterpret_cast<void(GLAPIENTRY*)(GLenum, GLint*)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    const auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
+    const auto attachment = reinterpret_cast<PFNGLGETFRAMEBUFFERATTACHMENTPARAMETERIVPROC>(
+        SDL_GL_GetProcAddress("glGetFramebufferAttachmentParameteriv"));
+    ASSERT_TRUE(getInteger && bind && attachment);
+
+    const engine::TextureId target = graphics_->createTarget(kWidth, kHeight);
+    graphics_->setTarget(target);
+    drawQuad(*graphics_, 0, {0, 0, kWidth, kHeight}, kRed);
+    GLint framebuffer = 0;
+    getInteger(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    ASSERT_NE(framebuffer, 0);
+    graphics_->setTarget(0);
+    graphics_->destroyTexture(target);
+
+    bind(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    GLint kind = -1;
+    attachment(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &kind);
+    bind(GL_FRAMEBUFFER, 0);
+    EXPECT_EQ(kind, GL_NONE);
+
+    // The next target of that size is drawn into as before.
+    const engine::TextureId next = graphics_->createTarget(kWidth, kHeight);
+    graphics_->setTarget(next);
+    drawQuad(*graphics_, 0, {0, 0, kWidth, kHeight}, kGreen);
+    graphics_->setTarget(0);
+    expectNear(pixel(graphics_->readTarget(next), 5, 5), kGreen);
 }
 
 TEST_P(GraphicsTest, PngRoundTripWithAndWithoutAlpha) {
