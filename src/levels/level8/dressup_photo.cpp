@@ -77,6 +77,7 @@ bool phase8_dressup::takePhoto() {
     if (newestPhoto_) newestPhoto_->removeFromParent();
     engine::TexturePtr picture =
         engine::makeTexture(director.graphics(), shot, {0, "", window, {0, 0, window.width, window.height}});
+    shot = {};  // a whole screen of pixels, not kept while the framed photo is drawn and written
     auto photo = std::make_unique<engine::Sprite>(std::move(picture));
     const engine::Size frame = photoFrame_->contentSize();
     photo->setPosition({frame.width / 2, frame.height / 2});
