@@ -52,10 +52,12 @@ bool phase8_dressup::takePhoto() {
     const int width = static_cast<int>(window.width);
     const int height = static_cast<int>(window.height);
 
+    // One screen-sized target serves both pictures.
+    engine::RenderTexture target(width, height);
+
     // The scene as it shows, but unsqueezed by a banner and without any control.
     engine::Image shot;
     {
-        engine::RenderTexture target(width, height);
         engine::Scene* running = director.runningScene();
         const float squeeze = running ? running->scaleY() : 1;
         if (running) running->setScaleY(1);
@@ -85,7 +87,7 @@ bool phase8_dressup::takePhoto() {
     newestPhoto_ = photoFrame_->add(std::move(photo), -1);
 
     // The frame alone, grown to fill the picture, away from the popup and the layer that hold it.
-    engine::RenderTexture target(width, height);
+    target.clear({0, 0, 0, 0});
     engine::Node darkroom;
     photoFrame_->moveTo(darkroom, 2);
     photoFrame_->setScale(kFramedScale);
