@@ -37,9 +37,13 @@ GameApplication::GameApplication(const GameSetup& setup, engine::SceneFactory fi
     useStoredSettings(&setup.settings);
     demoClass::setHost(&setup.host);
     setDeviceLanguage(setup.language);
-    setSceneChangeHook([](engine::Scene* running, engine::Scene& incoming) {
+    setSceneChangeHook([this](engine::Scene* running, engine::Scene& incoming) {
         // A transition is unnamed: the scene it brings is logged when it hands over.
-        if (!incoming.name().empty()) engine::log("scene " + incoming.name());
+        if (!incoming.name().empty()) {
+            engine::log("scene " + incoming.name());
+            // Decoded, the game's effects come to some 36 MiB: only those still sounding go on to the next scene.
+            audio_.forgetIdleEffects();
+        }
         applyBannerRoom(running, incoming);
     });
 }

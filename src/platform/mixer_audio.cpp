@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -25,8 +26,8 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-/// Effects are decoded on first use and kept; each play takes a free channel, more channels are made when all are
-/// busy, and a voice is stale as soon as its channel has been given to another.
+/// Effects are decoded on first use and kept until they are forgotten while silent; each play takes a free channel,
+/// more channels are made when all are busy, and a voice is stale as soon as its channel has been given to another.
 class MixerAudio : public engine::AudioDevice {
 public:
     MixerAudio() : channelVoice_(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), 0) {}
@@ -84,6 +85,20 @@ public:
     void setEffectsVolume(float volume) override {
         effectsVolume_ = mixerVolume(volume);
         Mix_Volume(-1, effectsVolume_);
+    }
+
+    void forgetIdleEffects() override {
+        std::unordered_set<Mix_Chunk*> sounding;
+        for (int channel = 0; channel < static_cast<int>(channelVoice_.size()); ++channel) {
+            if (Mix_Playing(channel) != 0) sounding.insert(Mix_GetChunk(channel));  // paused ones too
+        }
+        // A file that could not be read stays known as such.
+        std::erase_if(chunks_, [&](const auto& entry) {
+            Mix_Chunk* chunk = entry.second;
+            if (!chunk || sounding.contains(chunk)) return false;
+            Mix_FreeChunk(chunk);
+            return true;
+        });
     }
 
     bool playMusic(const std::string& path, bool loop) override {
@@ -152,6 +167,12 @@ std::unique_ptr<engine::AudioDevice> openAudioDevice(bool quiet) {
         return std::make_unique<SilentAudio>();
     }
     return std::make_unique<MixerAudio>();
+}
+
+std::unique_ptr<engine::AudioDevice> openUnheardAudioDevice() {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // no events are read without a window to stop on an interrupt
+    return openAudioDevice();
 }
 
 }  // namespace platform

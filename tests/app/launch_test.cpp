@@ -59,6 +59,7 @@ protected:
             GameSetup{graphics, audio, host, settings, folder, folder, std::move(deviceLanguage), 1, false});
         game = std::make_unique<GameApplication>(*setup, [this] {
             auto scene = std::make_unique<engine::Scene>();
+            scene->setName("First");
             firstScene = scene.get();
             return scene;
         });
@@ -68,7 +69,11 @@ protected:
 
     fs::path folder;
     engine::NullGraphics graphics;
-    platform::SilentAudio audio;
+    /// Counts the times it is told to let go of the effects that are not playing.
+    struct ForgettingAudio : platform::SilentAudio {
+        void forgetIdleEffects() override { ++forgotten; }
+        int forgotten = 0;
+    } audio;
     engine::RecordingHost host;
     engine::SettingsStore settings;
     std::unique_ptr<GameSetup> setup;
@@ -166,6 +171,19 @@ TEST_F(Launch, TheBackgroundPausesAndMutesAndTheSwitchesDecideWhatComesBack) {
         EXPECT_EQ(sound.backgroundMusicVolume(), each.musicVolume);
         EXPECT_EQ(sound.effectsVolume(), each.effectsVolume);
     }
+}
+
+TEST_F(Launch, EachSceneThatArrivesLetsGoOfTheSilentEffects) {
+    launch();
+    const int atLaunch = audio.forgotten;
+    EXPECT_EQ(atLaunch, 1) << "the first scene";
+    // A scene without a name, as a transition is, has not arrived: the one it brings arrives when it hands over.
+    game->replaceScene(std::make_unique<engine::Scene>());
+    EXPECT_EQ(audio.forgotten, atLaunch);
+    auto named = std::make_unique<engine::Scene>();
+    named->setName("Shop");
+    game->pushScene(std::move(named));
+    EXPECT_EQ(audio.forgotten, atLaunch + 1);
 }
 
 TEST_F(Launch, SceneChangesApplyTheBannerRoomThatTheHostPublishes) {

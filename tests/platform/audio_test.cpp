@@ -98,6 +98,27 @@ TEST_F(AudioTest, StoppingAStaleVoiceLeavesTheOthersPlaying) {
     EXPECT_TRUE(audio->isEffectPlaying(second));
 }
 
+TEST_F(AudioTest, EffectsThatAreSilentAreForgottenAndThoseSoundingKept) {
+    const auto audio = platform::openUnheardAudioDevice();
+    ASSERT_EQ(dynamic_cast<platform::SilentAudio*>(audio.get()), nullptr) << "the mixer should open unheard";
+    const std::uint32_t loop = audio->playEffect(tone_, true);
+    audio->stopEffect(audio->playEffect(blip_, false));
+    // Once decoded, an effect no longer needs its file; a paused one still sounds.
+    fs::remove(blip_);
+    fs::remove(tone_);
+    audio->stopEffect(audio->playEffect(blip_, false));
+    audio->pauseAllEffects();
+
+    audio->forgetIdleEffects();
+    EXPECT_EQ(audio->playEffect(blip_, false), 0u) << "the silent effect is read again, and its file is gone";
+    EXPECT_TRUE(audio->isEffectPlaying(loop));
+    const std::uint32_t again = audio->playEffect(tone_, false);
+    EXPECT_NE(again, 0u) << "the sounding one is kept";
+    audio->stopAllEffects();
+    audio->forgetIdleEffects();
+    EXPECT_EQ(audio->playEffect(tone_, false), 0u);
+}
+
 TEST_F(AudioTest, MusicPlaysPausesAndStops) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     const auto audio = platform::openAudioDevice();

@@ -33,6 +33,9 @@ public:
     const std::map<std::uint32_t, std::string>& loopsPlaying() const { return loops_; }
     /// 0..1, for the effects playing now and for later ones.
     void setEffectsVolume(float volume);
+    /// The effects that are not playing are read from their files again when next played, so that what a scene
+    /// played is not kept after it.
+    void forgetIdleEffects() { device_.forgetIdleEffects(); }
     float effectsVolume() const { return effectsVolume_; }
 
     /// Music outlives scenes.

@@ -21,6 +21,8 @@ public:
     virtual bool isEffectPlaying(std::uint32_t voice) const = 0;
     /// 0..1; applies to the effects that play now and to later ones.
     virtual void setEffectsVolume(float volume) = 0;
+    /// Lets go of what it keeps of the effects that no voice is playing now; they are read again when next played.
+    virtual void forgetIdleEffects() {}
 
     virtual bool playMusic(const std::string& path, bool loop) = 0;
     virtual void stopMusic() = 0;
