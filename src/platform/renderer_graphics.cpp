@@ -54,6 +54,12 @@ engine::Image imageOf(SDL_Surface* source) {
     return image;
 }
 
+void giveBackFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 RendererGraphics::RendererGraphics(SDL_Renderer* renderer, SDL_Surface* surface, std::string fontFile)
@@ -181,6 +187,10 @@ engine::TextureId RendererGraphics::createTexture(const engine::Image& image) {
 
 engine::TextureId RendererGraphics::createTarget(int width, int height) {
     if (width <= 0 || height <= 0) return 0;
+    // A target is a screenful as a rule, and the pictures read from it and made of it come in the same step of the
+    // game: a photo is the highest moment of its scene. The heap's free pages go back first, so that what the scenes
+    // before left in it does not add to that moment.
+    giveBackFreePages();
     SDL_Texture* texture = SDL_CreateTexture(renderer_, kRgba, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!texture) {
         engine::log(std::string("cannot make a drawing target: ") + SDL_GetError());
@@ -235,12 +245,10 @@ void RendererGraphics::destroyLeftTextures() {
     }
     if (!leftTextures_.empty() || leftBytes_ < kGiveBackAfter) return;
     leftBytes_ = 0;
-#ifdef __GLIBC__
     // A scene that went leaves holes all over the heap where its small blocks were, and the heap keeps their pages:
     // each scene after it would find a little more memory in use than the last. When its pictures are all gone,
     // those pages go back too (a third of a millisecond as a rule, after a frame is shown).
-    malloc_trim(0);
-#endif
+    giveBackFreePages();
 }
 
 void RendererGraphics::setTarget(engine::TextureId target) {
