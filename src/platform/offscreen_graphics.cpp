@@ -13,6 +13,9 @@ std::unique_ptr<engine::Graphics> openGlInMemory(int width, int height, const st
     static SDL_Window* window = nullptr;
     if (!window) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // Nothing here reads the window's events, so the quit that SDL makes of an interrupt would go unheard: an
+        // interrupt or a kill stops the program as it stops any other.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
         window = SDL_CreateWindow("playtest", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (!window) return nullptr;

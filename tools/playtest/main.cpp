@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/storage/settings_store.h"
 #include "options.h"
 #include "platform/folders.h"
+#include "platform/mixer_audio.h"
 #include "platform/offscreen_graphics.h"
 #include "platform/silent_audio.h"
 #include "player.h"
@@ -100,7 +102,10 @@ int main(int argc, char** argv) {
     } else {
         graphics = std::make_unique<engine::NullGraphics>(engine::Size{float(options->width), float(options->height)});
     }
-    platform::SilentAudio audio;
+    platform::SilentAudio silence;
+    std::unique_ptr<engine::AudioDevice> mixer;
+    if (options->sound) mixer = platform::openUnheardAudioDevice();
+    engine::AudioDevice& audio = mixer ? *mixer : silence;
     engine::RecordingHost host;
     engine::SettingsStore settings(writable.path() / "settings.json");
     engine::seedRandom(options->seed);
@@ -114,16 +119,21 @@ int main(int argc, char** argv) {
         playtest::Player player(*game, director, *options, draws ? graphics.get() : nullptr);
         player.startedAt(started);
         try {
+            std::optional<playtest::ResidentPeak> held;
+            if (options->rounds > 1) held.emplace();
             for (int round = 1; round <= options->rounds; ++round) {
-                if (options->rounds > 1) {
+                if (held) {
                     // Every round draws the same, so that rounds differ only in what the rounds before left behind.
                     engine::seedRandom(options->seed);
                     playtest::Timing::startStretch();
+                    held->take();
                 }
                 route->second(player);
-                if (options->rounds > 1)
-                    std::printf("round %d: peak memory %.1f MiB in the round, %.1f MiB since the start\n", round,
-                                playtest::Timing::stretchPeakMiB(), playtest::Timing::peakMemoryMiB());
+                if (held)
+                    std::printf(
+                        "round %d: peak memory %.1f MiB in the round, %.1f MiB since the start; read each millisecond, "
+                        "%.1f MiB at most in the round\n",
+                        round, playtest::Timing::stretchPeakMiB(), playtest::Timing::peakMemoryMiB(), held->take());
             }
             player.shot("end");
         } catch (const playtest::RouteFailure& failure) {

@@ -6,7 +6,9 @@ namespace playtest {
 
 const char* const kUsage =
     "usage: playtest ROUTE [--seed N] [--shots DIR] [--monkey SECONDS] [--timing] [--size WIDTHxHEIGHT] [--rounds N]\n"
+    "                [--sound]\n"
     "Plays the game without a display or sound card, on a fixed time step, through the same input path as a finger.\n"
+    "With --sound the game's mixer decodes and mixes its sound as in the window, for a device that hears nothing.\n"
     "Exits 0 only if the route was finished and no file or animation was missing.\n";
 
 namespace {
@@ -40,6 +42,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
         const bool hasValue = i + 1 < arguments.size();
         if (argument == "--timing") {
             options.timing = true;
+        } else if (argument == "--sound") {
+            options.sound = true;
         } else if (argument == "--seed" || argument == "--shots" || argument == "--monkey" || argument == "--size" ||
                    argument == "--rounds") {
             if (!hasValue) {

@@ -14,8 +14,9 @@ struct Options {
     std::string shotsFolder;  // Empty: no screenshots.
     float monkeySeconds = 0;  // Game seconds of random play in each scene before the route goes on.
     bool timing = false;
-    int rounds = 1;    // The route is played this many times over in one run, for memory that grows.
-    int width = 1280;  // The size of the screen drawn on, in pixels.
+    bool sound = false;  // The game's own mixer instead of silence, so that its sound counts in the timing.
+    int rounds = 1;      // The route is played this many times over in one run, for memory that grows.
+    int width = 1280;    // The size of the screen drawn on, in pixels.
     int height = 768;
 };
 

@@ -1,8 +1,10 @@
 #include "timing.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 namespace playtest {
@@ -106,6 +108,43 @@ std::string Timing::report() const {
         text += line;
     }
     return text;
+}
+
+ResidentPeak::ResidentPeak() : highestKiB_(residentKiB()) {
+    reader_ = std::thread([this] {
+        while (!stopping_) {
+            const long now = residentKiB();
+            long highest = highestKiB_;
+            while (now > highest && !highestKiB_.compare_exchange_weak(highest, now)) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+}
+
+ResidentPeak::~ResidentPeak() {
+    stopping_ = true;
+    reader_.join();
+}
+
+double ResidentPeak::take() {
+    return static_cast<double>(highestKiB_.exchange(residentKiB())) / 1024;
+}
+
+long ResidentPeak::residentKiB() {
+    // Read with the C library: a thousand times a second, a stream's locale and buffers would show in the figures.
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    long kibibytes = 0;
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, "VmRSS:", 6) == 0) {
+            kibibytes = std::strtol(line + 6, nullptr, 10);
+            break;
+        }
+    }
+    std::fclose(status);
+    return kibibytes;
 }
 
 }  // namespace playtest

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace playtest {
@@ -54,6 +56,27 @@ private:
     Scene& entry(const std::string& scene);
     /// The peak before the last stretch began.
     static double earlierPeakMiB_;
+};
+
+/// The memory the process holds (`VmRSS`), read every millisecond on a thread of its own, and the most it held. The
+/// kernel's own peak is kept with counters that lag behind the truth by a MiB or more on a machine of many cores; a
+/// reading is exact, and only a peak shorter than a millisecond can slip between two.
+class ResidentPeak {
+public:
+    ResidentPeak();
+    ~ResidentPeak();
+    ResidentPeak(const ResidentPeak&) = delete;
+    ResidentPeak& operator=(const ResidentPeak&) = delete;
+
+    /// The most held since the last call (since the start before the first), in MiB; then starts again from now.
+    double take();
+    /// What the process holds now, in KiB, or 0 where the system does not say.
+    static long residentKiB();
+
+private:
+    std::atomic<long> highestKiB_{0};
+    std::atomic<bool> stopping_{false};
+    std::thread reader_;
 };
 
 }  // namespace playtest
