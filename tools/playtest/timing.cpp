@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -15,6 +16,24 @@ namespace {
 constexpr double kShortest = 1e-4;  // milliseconds
 constexpr double kWidth = 1.01;
 constexpr std::size_t kBands = 2100;  // up to about 120 s
+
+/// A figure in KiB from the kernel's page on this process, such as "VmRSS:"; 0 where it does not say. Read with the
+/// C library: a thousand times a second, a stream's locale and buffers would show in the figures.
+long statusKiB(const char* key) {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    long kibibytes = 0;
+    const std::size_t length = std::strlen(key);
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, key, length) == 0) {
+            kibibytes = std::strtol(line + length, nullptr, 10);
+            break;
+        }
+    }
+    std::fclose(status);
+    return kibibytes;
+}
 
 std::size_t bandOf(double milliseconds) {
     if (!(milliseconds > kShortest)) return 0;
@@ -77,17 +96,7 @@ void Timing::startStretch() {
 }
 
 double Timing::stretchPeakMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            double kibibytes = 0;
-            status >> kibibytes;
-            return kibibytes / 1024;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
+    return static_cast<double>(statusKiB("VmHWM:")) / 1024;
 }
 
 std::string Timing::report() const {
@@ -132,19 +141,7 @@ double ResidentPeak::take() {
 }
 
 long ResidentPeak::residentKiB() {
-    // Read with the C library: a thousand times a second, a stream's locale and buffers would show in the figures.
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status) return 0;
-    char line[256];
-    long kibibytes = 0;
-    while (std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, "VmRSS:", 6) == 0) {
-            kibibytes = std::strtol(line + 6, nullptr, 10);
-            break;
-        }
-    }
-    std::fclose(status);
-    return kibibytes;
+    return statusKiB("VmRSS:");
 }
 
 }  // namespace playtest
