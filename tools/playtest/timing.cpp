@@ -119,22 +119,16 @@ std::string Timing::report() const {
     return text;
 }
 
-ResidentPeak::ResidentPeak() : highestKiB_(residentKiB()) {
-    reader_ = std::thread([this] {
-        while (!stopping_) {
-            const long now = residentKiB();
-            long highest = highestKiB_;
-            while (now > highest && !highestKiB_.compare_exchange_weak(highest, now)) {
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    });
-}
-
-ResidentPeak::~ResidentPeak() {
-    stopping_ = true;
-    reader_.join();
-}
+ResidentPeak::ResidentPeak()
+    : highestKiB_(residentKiB()), reader_([this](const std::stop_token& stop) {
+          while (!stop.stop_requested()) {
+              const long now = residentKiB();
+              long highest = highestKiB_;
+              while (now > highest && !highestKiB_.compare_exchange_weak(highest, now)) {
+              }
+              std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          }
+      }) {}
 
 double ResidentPeak::take() {
     return static_cast<double>(highestKiB_.exchange(residentKiB())) / 1024;

@@ -64,7 +64,6 @@ private:
 class ResidentPeak {
 public:
     ResidentPeak();
-    ~ResidentPeak();
     ResidentPeak(const ResidentPeak&) = delete;
     ResidentPeak& operator=(const ResidentPeak&) = delete;
 
@@ -74,9 +73,8 @@ public:
     static long residentKiB();
 
 private:
-    std::atomic<long> highestKiB_{0};
-    std::atomic<bool> stopping_{false};
-    std::thread reader_;
+    std::atomic<long> highestKiB_;
+    std::jthread reader_;  // last, so that it stops before the rest goes
 };
 
 }  // namespace playtest
