@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -54,6 +55,89 @@ engine::Image imageOf(SDL_Surface* source) {
     return image;
 }
 
+/// SDL's software renderer maps a picture wrongly onto a large triangle, some hundreds of thousands of pixels or more:
+/// the picture comes out shifted and repeated, and a tall one can make it read outside the picture and crash. There,
+/// triangles are cut along a grid of squares this many pixels a side before they are drawn.
+constexpr float kSoftwareSquare = 256;
+
+float along(const SDL_Vertex& vertex, int axis) {
+    return axis == 0 ? vertex.position.x : vertex.position.y;
+}
+
+/// The point of the edge from `a` to `b` on the grid line `line` of `axis`. The two triangles that share an edge get
+/// the same point, whichever way round they name its ends, so that no seam opens between them.
+SDL_Vertex pointOnLine(const SDL_Vertex& a, const SDL_Vertex& b, int axis, float line) {
+    const bool reversed = std::tie(b.position.x, b.position.y) < std::tie(a.position.x, a.position.y);
+    const SDL_Vertex& from = reversed ? b : a;
+    const SDL_Vertex& to = reversed ? a : b;
+    const float t = (line - along(from, axis)) / (along(to, axis) - along(from, axis));
+    const auto mix = [t](float start, float end) { return start + (end - start) * t; };
+    const auto mixByte = [&mix](Uint8 start, Uint8 end) {
+        return static_cast<Uint8>(std::lround(mix(static_cast<float>(start), static_cast<float>(end))));
+    };
+    SDL_Vertex point{{mix(from.position.x, to.position.x), mix(from.position.y, to.position.y)},
+                     {mixByte(from.color.r, to.color.r), mixByte(from.color.g, to.color.g),
+                      mixByte(from.color.b, to.color.b), mixByte(from.color.a, to.color.a)},
+                     {mix(from.tex_coord.x, to.tex_coord.x), mix(from.tex_coord.y, to.tex_coord.y)}};
+    (axis == 0 ? point.position.x : point.position.y) = line;
+    return point;
+}
+
+using Polygon = std::vector<SDL_Vertex>;
+
+/// The parts of a convex `polygon` on either side of the grid line `line` of `axis`; a corner on the line is in both.
+void cutAlong(const Polygon& polygon, int axis, float line, Polygon& before, Polygon& after) {
+    before.clear();
+    after.clear();
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const SDL_Vertex& corner = polygon[i];
+        const SDL_Vertex& next = polygon[(i + 1) % polygon.size()];
+        const float here = along(corner, axis) - line;
+        const float there = along(next, axis) - line;
+        if (here <= 0) before.push_back(corner);
+        if (here >= 0) after.push_back(corner);
+        if ((here < 0 && there > 0) || (here > 0 && there < 0)) {
+            const SDL_Vertex point = pointOnLine(corner, next, axis, line);
+            before.push_back(point);
+            after.push_back(point);
+        }
+    }
+}
+
+/// The triangles `indices` of `corners` cut along the grid, as a list of triangles of their own.
+std::vector<SDL_Vertex> cutIntoSquares(const std::vector<SDL_Vertex>& corners, std::span<const int> indices) {
+    std::vector<SDL_Vertex> triangles;
+    std::vector<Polygon> pieces;
+    std::vector<Polygon> cut;
+    Polygon before;
+    Polygon after;
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        pieces.assign(1, {corners[indices[first]], corners[indices[first + 1]], corners[indices[first + 2]]});
+        for (const int axis : {0, 1}) {
+            cut.clear();
+            for (Polygon& piece : pieces) {
+                const auto [low, high] = std::minmax_element(
+                    piece.begin(), piece.end(),
+                    [axis](const SDL_Vertex& a, const SDL_Vertex& b) { return along(a, axis) < along(b, axis); });
+                const float end = along(*high, axis);
+                for (float line = (std::floor(along(*low, axis) / kSoftwareSquare) + 1) * kSoftwareSquare; line < end;
+                     line += kSoftwareSquare) {
+                    cutAlong(piece, axis, line, before, after);
+                    if (before.size() >= 3) cut.push_back(before);
+                    piece.swap(after);
+                }
+                if (piece.size() >= 3) cut.push_back(std::move(piece));
+            }
+            pieces.swap(cut);
+        }
+        for (const Polygon& piece : pieces) {
+            for (std::size_t corner = 1; corner + 1 < piece.size(); ++corner)
+                triangles.insert(triangles.end(), {piece[0], piece[corner], piece[corner + 1]});
+        }
+    }
+    return triangles;
+}
+
 void giveBackFreePages() {
 #ifdef __GLIBC__
     malloc_trim(0);
@@ -78,7 +162,9 @@ RendererGraphics::RendererGraphics(SDL_Renderer* renderer, SDL_Surface* surface,
     customBlends_ = probe && SDL_SetTextureBlendMode(probe, kPremultipliedNormal) == 0;
     if (probe) SDL_DestroyTexture(probe);
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
+    const bool named = SDL_GetRendererInfo(renderer_, &info) == 0;
+    cutsIntoSquares_ = named && std::string_view(info.name) == "software";
+    if (named && std::string_view(info.name).starts_with("opengl")) {
         finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
         void* attach = SDL_GL_GetProcAddress("glFramebufferTexture2D");
         if (!attach) attach = SDL_GL_GetProcAddress("glFramebufferTexture2DEXT");
@@ -310,6 +396,14 @@ void RendererGraphics::drawTriangles(engine::TextureId texture, std::span<const 
         SDL_SetRenderDrawBlendMode(renderer_, mode);
     }
     const int count = static_cast<int>(indices.size() - indices.size() % 3);
+    if (cutsIntoSquares_) {
+        // One triangle at a time: given two that make a rectangle, the renderer draws them as one picture, and
+        // misplaces it.
+        const std::vector<SDL_Vertex> triangles = cutIntoSquares(corners, indices.first(count));
+        for (std::size_t first = 0; first + 2 < triangles.size(); first += 3)
+            SDL_RenderGeometry(renderer_, picture, &triangles[first], 3, nullptr, 0);
+        return;
+    }
     SDL_RenderGeometry(renderer_, picture, corners.data(), static_cast<int>(corners.size()), indices.data(), count);
 }
 

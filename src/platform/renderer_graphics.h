@@ -72,6 +72,8 @@ private:
     engine::TextureId target_ = 0;
     std::map<int, TTF_Font*> fonts_;
     bool customBlends_ = true;
+    /// The software renderer draws large triangles wrongly: they are cut into small ones first.
+    bool cutsIntoSquares_ = false;
     /// One white pixel, for plain colour: the software renderer blends untextured triangles wrongly.
     SDL_Texture* white_ = nullptr;
     /// The OpenGL driver's wait for the frame to be done; null for other renderers.

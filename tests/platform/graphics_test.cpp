@@ -1,4 +1,5 @@
 #include "platform/offscreen_graphics.h"
+#include "platform/renderer_graphics.h"
 #include "platform/window.h"
 
 #include <SDL.h>
@@ -10,9 +11,12 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace {
 
@@ -250,6 +254,106 @@ TEST_P(GraphicsTest, BadDrawsAreRefused) {
     EXPECT_EQ(pixel(graphics_->readTarget(0), 1, 1), kWall);
     EXPECT_EQ(graphics_->createTexture(Image{}), 0u);
     EXPECT_EQ(graphics_->createTarget(0, 10), 0u);
+}
+
+// SDL's own software renderer, the window's last resort, at a screen's size: its faults show on large triangles.
+class SoftwareGraphicsTest : public testing::Test {
+protected:
+    static constexpr int kScreenWidth = 1280;
+    static constexpr int kScreenHeight = 768;
+
+    void SetUp() override {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_TRUE(surface);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_TRUE(renderer);
+        graphics_ = std::make_unique<platform::RendererGraphics>(renderer, surface, kFont);
+    }
+
+    std::unique_ptr<platform::RendererGraphics> graphics_;
+};
+
+TEST_F(SoftwareGraphicsTest, APictureAsLargeAsTheScreenLandsWhereEachOfItsPixelsBelongs) {
+    // The town map's background: a little wider than the screen, its column in red and green, its row in blue.
+    constexpr int kPictureWidth = 1331;
+    Image picture{kPictureWidth, kScreenHeight, {}};
+    picture.rgba.reserve(static_cast<std::size_t>(kPictureWidth) * kScreenHeight * 4);
+    for (int y = 0; y < kScreenHeight; ++y) {
+        for (int x = 0; x < kPictureWidth; ++x)
+            picture.rgba.insert(picture.rgba.end(),
+                                {static_cast<std::uint8_t>(x % 256), static_cast<std::uint8_t>(x / 256),
+                                 static_cast<std::uint8_t>(y % 256), 255});
+    }
+    const engine::TextureId texture = graphics_->createTexture(picture);
+    ASSERT_NE(texture, 0u);
+    constexpr float kOverhang = (kPictureWidth - kScreenWidth) / 2.f;
+    graphics_->clear({0, 0, 0, 255});
+    // Corners in the order a sprite gives them: from the bottom left, anticlockwise on the screen.
+    const std::array<engine::Vertex, 4> corners{{
+        {{-kOverhang, kScreenHeight}, {0, 1}, engine::kWhite},
+        {{kScreenWidth + kOverhang, kScreenHeight}, {1, 1}, engine::kWhite},
+        {{kScreenWidth + kOverhang, 0}, {1, 0}, engine::kWhite},
+        {{-kOverhang, 0}, {0, 0}, engine::kWhite},
+    }};
+    const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+    graphics_->drawTriangles(texture, corners, indices, engine::Blend::normal);
+    const Image screen = graphics_->readTarget(0);
+    int worstColumn = 0;
+    int worstRow = 0;
+    for (int y = 1; y < kScreenHeight - 1; y += 7) {
+        for (int x = 1; x < kScreenWidth - 1; x += 5) {
+            const Color shown = pixel(screen, x, y);
+            worstColumn = std::max(worstColumn, std::abs(shown.r + 256 * shown.g - (x + static_cast<int>(kOverhang))));
+            if (y % 256 > 1 && y % 256 < 254) worstRow = std::max(worstRow, std::abs(shown.b - y % 256));
+        }
+    }
+    // Within two pixels: the renderer rounds the part of the picture that each piece shows.
+    EXPECT_LE(worstColumn, 2);
+    EXPECT_LE(worstRow, 2);
+}
+
+TEST_F(SoftwareGraphicsTest, AHalfClearVeilIsEvenEverywhereItCovers) {
+    // The photo's backdrop over the screen, and a tilted veil larger than it: cut into pieces, no edge between them
+    // may be drawn twice or left out.
+    constexpr Color kVeil{255, 255, 255, 128};
+    const std::array<engine::Vertex, 3> tilted{{{{-300, 40}, {}, kVeil},
+                                                {{kScreenWidth + 400.5f, -350}, {}, kVeil},
+                                                {{300.25f, kScreenHeight + 500}, {}, kVeil}}};
+    // How far the centre of a pixel lies inside the tilted veil's edge from `a` to `b`, in pixels.
+    const auto inside = [](engine::Vec2 a, engine::Vec2 b, float x, float y) {
+        return ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x)) / std::hypot(b.x - a.x, b.y - a.y);
+    };
+    const engine::Vec2 middle{(tilted[0].position.x + tilted[1].position.x + tilted[2].position.x) / 3,
+                              (tilted[0].position.y + tilted[1].position.y + tilted[2].position.y) / 3};
+    const float winding = inside(tilted[0].position, tilted[1].position, middle.x, middle.y) > 0 ? 1.f : -1.f;
+    for (const bool screenWide : {true, false}) {
+        graphics_->clear({0, 0, 0, 255});
+        if (screenWide) {
+            drawQuad(*graphics_, 0, {0, 0, kScreenWidth, kScreenHeight}, kVeil);
+        } else {
+            const std::array<int, 3> corners{0, 1, 2};
+            graphics_->drawTriangles(0, tilted, corners, engine::Blend::normal);
+        }
+        const Image screen = graphics_->readTarget(0);
+        int wrong = 0;
+        for (int y = 0; y < kScreenHeight; ++y) {
+            for (int x = 0; x < kScreenWidth; ++x) {
+                int expected = 128;
+                if (!screenWide) {
+                    float nearest = std::numeric_limits<float>::max();
+                    for (int edge = 0; edge < 3; ++edge)
+                        nearest = std::min(
+                            nearest, winding * inside(tilted[edge].position, tilted[(edge + 1) % 3].position,
+                                                      static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+                    if (std::abs(nearest) < 1) continue;  // on the veil's own edge
+                    if (nearest < 0) expected = 0;
+                }
+                if (std::abs(pixel(screen, x, y).r - expected) > 2) ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << (screenWide ? "over the screen" : "tilted");
+    }
 }
 
 }  // namespace
