@@ -123,7 +123,8 @@ int main(int argc, char** argv) {
             if (options->rounds > 1) held.emplace();
             for (int round = 1; round <= options->rounds; ++round) {
                 if (held) {
-                    // Every round draws the same, so that rounds differ only in what the rounds before left behind.
+                    // Every round draws the same (the player seeds again at each step), so that rounds differ only
+                    // in what the rounds before left behind.
                     engine::seedRandom(options->seed);
                     playtest::Timing::startStretch();
                     held->take();

@@ -5,9 +5,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "engine/audio/audio.h"
 #include "engine/core/missing.h"
+#include "engine/core/random.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
@@ -114,6 +116,11 @@ void Player::advance() {
     noteScene();
     checkHealth();
     checkLoops();
+}
+
+void Player::step(std::string description) {
+    if (options_.rounds > 1) engine::seedRandom(options_.seed ^ std::hash<std::string>{}(description));
+    step_ = std::move(description);
 }
 
 void Player::checkLoops() {

@@ -65,8 +65,10 @@ public:
     /// The name of every scene that has run so far, each once, in the order they first came.
     const std::vector<std::string>& scenesSeen() const { return scenesSeen_; }
 
-    /// Names what the route does next, for the report of a failure.
-    void step(std::string description) { step_ = std::move(description); }
+    /// Names what the route does next, for the report of a failure. In a run of several rounds the random draws
+    /// start again at each step, from the seed and the step's name: every round then plays and shows the same from
+    /// its first step on, though the first round begins at a first launch and the others where the last one ended.
+    void step(std::string description);
     const std::string& currentStep() const { return step_; }
     /// Saves what the player sees now, under the route's running number and `name`, when --shots is on.
     void shot(const std::string& name);
