@@ -104,8 +104,11 @@ void cutAlong(const Polygon& polygon, int axis, float line, Polygon& before, Pol
     }
 }
 
-/// The triangles `indices` of `corners` cut along the grid, as a list of triangles of their own.
-std::vector<SDL_Vertex> cutIntoSquares(const std::vector<SDL_Vertex>& corners, std::span<const int> indices) {
+/// The triangles `indices` of `corners` cut along the grid, as a list of triangles of their own. What lies outside
+/// the drawing area of `width` by `height` pixels is cut away first, since it is not drawn, so that no piece reaches
+/// far beyond it; a triangle with a corner at no finite place is left out.
+std::vector<SDL_Vertex> cutIntoSquares(const std::vector<SDL_Vertex>& corners, std::span<const int> indices,
+                                       float width, float height) {
     std::vector<SDL_Vertex> triangles;
     std::vector<Polygon> pieces;
     std::vector<Polygon> cut;
@@ -113,9 +116,17 @@ std::vector<SDL_Vertex> cutIntoSquares(const std::vector<SDL_Vertex>& corners, s
     Polygon after;
     for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
         pieces.assign(1, {corners[indices[first]], corners[indices[first + 1]], corners[indices[first + 2]]});
+        if (!std::all_of(pieces[0].begin(), pieces[0].end(), [](const SDL_Vertex& corner) {
+                return std::isfinite(corner.position.x) && std::isfinite(corner.position.y);
+            }))
+            continue;
         for (const int axis : {0, 1}) {
+            const float size = axis == 0 ? width : height;
             cut.clear();
             for (Polygon& piece : pieces) {
+                cutAlong(piece, axis, 0, before, after);
+                cutAlong(after, axis, size, piece, before);
+                if (piece.size() < 3) continue;
                 const auto [low, high] = std::minmax_element(
                     piece.begin(), piece.end(),
                     [axis](const SDL_Vertex& a, const SDL_Vertex& b) { return along(a, axis) < along(b, axis); });
@@ -399,7 +410,10 @@ void RendererGraphics::drawTriangles(engine::TextureId texture, std::span<const 
     if (cutsIntoSquares_) {
         // One triangle at a time: given two that make a rectangle, the renderer draws them as one picture, and
         // misplaces it.
-        const std::vector<SDL_Vertex> triangles = cutIntoSquares(corners, indices.first(count));
+        SDL_Rect area;
+        SDL_RenderGetViewport(renderer_, &area);
+        const std::vector<SDL_Vertex> triangles =
+            cutIntoSquares(corners, indices.first(count), static_cast<float>(area.w), static_cast<float>(area.h));
         for (std::size_t first = 0; first + 2 < triangles.size(); first += 3)
             SDL_RenderGeometry(renderer_, picture, &triangles[first], 3, nullptr, 0);
         return;

@@ -329,6 +329,15 @@ TEST_F(SoftwareGraphicsTest, AHalfClearVeilIsEvenEverywhereItCovers) {
     const float winding = inside(tilted[0].position, tilted[1].position, middle.x, middle.y) > 0 ? 1.f : -1.f;
     for (const bool screenWide : {true, false}) {
         graphics_->clear({0, 0, 0, 255});
+        // Corners very far away, or at no place at all, take no time to draw.
+        constexpr float kFar = 1e30f;
+        for (const float away : {kFar, std::numeric_limits<float>::infinity()}) {
+            const std::array<engine::Vertex, 3> astray{
+                {{{-away, 10}, {}, kVeil}, {{away, 20}, {}, kVeil}, {{10, away}, {}, kVeil}}};
+            const std::array<int, 3> corners{0, 1, 2};
+            graphics_->drawTriangles(0, astray, corners, engine::Blend::normal);
+            graphics_->clear({0, 0, 0, 255});
+        }
         if (screenWide) {
             drawQuad(*graphics_, 0, {0, 0, kScreenWidth, kScreenHeight}, kVeil);
         } else {
