@@ -56,16 +56,16 @@ engine::Image imageOf(SDL_Surface* source) {
 }
 
 /// SDL's software renderer maps a picture wrongly onto a large triangle, some hundreds of thousands of pixels or more:
-/// the picture comes out shifted and repeated, and a tall one can make it read outside the picture and crash. There,
-/// triangles are cut along a grid of squares this many pixels a side before they are drawn.
+/// the picture comes out shifted and repeated, and one tall triangle crashed it. There, triangles are cut along a grid
+/// of squares this many pixels a side before they are drawn.
 constexpr float kSoftwareSquare = 256;
 
 float along(const SDL_Vertex& vertex, int axis) {
     return axis == 0 ? vertex.position.x : vertex.position.y;
 }
 
-/// The point of the edge from `a` to `b` on the grid line `line` of `axis`. The two triangles that share an edge get
-/// the same point, whichever way round they name its ends, so that no seam opens between them.
+/// The point of the edge from `a` to `b` where `axis` is `line`. The two triangles that share an edge get the same
+/// point, whichever way round they name its ends, so that no seam opens between them.
 SDL_Vertex pointOnLine(const SDL_Vertex& a, const SDL_Vertex& b, int axis, float line) {
     const bool reversed = std::tie(b.position.x, b.position.y) < std::tie(a.position.x, a.position.y);
     const SDL_Vertex& from = reversed ? b : a;
@@ -85,7 +85,7 @@ SDL_Vertex pointOnLine(const SDL_Vertex& a, const SDL_Vertex& b, int axis, float
 
 using Polygon = std::vector<SDL_Vertex>;
 
-/// The parts of a convex `polygon` on either side of the grid line `line` of `axis`; a corner on the line is in both.
+/// The parts of a convex `polygon` on either side of the line where `axis` is `line`; a corner on it is in both.
 void cutAlong(const Polygon& polygon, int axis, float line, Polygon& before, Polygon& after) {
     before.clear();
     after.clear();
