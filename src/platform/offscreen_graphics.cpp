@@ -31,6 +31,10 @@ std::unique_ptr<engine::Graphics> openGlInMemory(int width, int height, const st
 std::unique_ptr<engine::Graphics> makeOffscreenGraphics(int width, int height, const std::string& fontFile) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (auto graphics = openGlInMemory(width, height, fontFile)) return graphics;
+    return makeSoftwareGraphics(width, height, fontFile);
+}
+
+std::unique_ptr<engine::Graphics> makeSoftwareGraphics(int width, int height, const std::string& fontFile) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);

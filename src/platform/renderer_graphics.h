@@ -72,7 +72,7 @@ private:
     engine::TextureId target_ = 0;
     std::map<int, TTF_Font*> fonts_;
     bool customBlends_ = true;
-    /// The software renderer draws large triangles wrongly: they are cut into small ones first.
+    /// The software renderer misplaces pictures on large triangles and on pairs: they are cut small and drawn singly.
     bool cutsIntoSquares_ = false;
     /// One white pixel, for plain colour: the software renderer blends untextured triangles wrongly.
     SDL_Texture* white_ = nullptr;

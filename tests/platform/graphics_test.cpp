@@ -1,5 +1,4 @@
 #include "platform/offscreen_graphics.h"
-#include "platform/renderer_graphics.h"
 #include "platform/window.h"
 
 #include <SDL.h>
@@ -263,15 +262,11 @@ protected:
     static constexpr int kScreenHeight = 768;
 
     void SetUp() override {
-        SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_TRUE(surface);
-        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_TRUE(renderer);
-        graphics_ = std::make_unique<platform::RendererGraphics>(renderer, surface, kFont);
+        graphics_ = platform::makeSoftwareGraphics(kScreenWidth, kScreenHeight, kFont);
+        ASSERT_TRUE(graphics_);
     }
 
-    std::unique_ptr<platform::RendererGraphics> graphics_;
+    std::unique_ptr<engine::Graphics> graphics_;
 };
 
 TEST_F(SoftwareGraphicsTest, APictureAsLargeAsTheScreenLandsWhereEachOfItsPixelsBelongs) {
