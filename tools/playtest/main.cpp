@@ -126,6 +126,8 @@ int main(int argc, char** argv) {
                     // Every round draws the same (the player seeds again at each step), so that rounds differ only
                     // in what the rounds before left behind.
                     engine::seedRandom(options->seed);
+                    // The stand-in for the phone remembers every call, which no route looks back on past its round.
+                    host.clear();
                     playtest::Timing::startStretch();
                     held->take();
                 }
