@@ -20,12 +20,9 @@ std::unique_ptr<Action> wait(float seconds);
 /// Moves running together on one node add up, and a position set meanwhile is kept.
 std::unique_ptr<Action> moveTo(float seconds, Vec2 position);
 std::unique_ptr<Action> moveBy(float seconds, Vec2 offset);
-std::unique_ptr<Action> jumpTo(float seconds, Vec2 position, float height, int jumps);
 std::unique_ptr<Action> jumpBy(float seconds, Vec2 offset, float height, int jumps);
 std::unique_ptr<Action> scaleTo(float seconds, float scale);
 std::unique_ptr<Action> scaleTo(float seconds, float x, float y);
-std::unique_ptr<Action> scaleBy(float seconds, float factor);
-std::unique_ptr<Action> scaleBy(float seconds, float x, float y);
 /// Turns the short way: the start angle is taken modulo 360, and a difference beyond ±180 is brought 360 nearer
 /// to zero, once. So turning to -720 from 0 turns by -360.
 std::unique_ptr<Action> rotateTo(float seconds, float degrees);

@@ -11,22 +11,6 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kBackOvershoot = 1.70158f;
 constexpr float kElasticPeriod = 0.3f;
 
-// Bounce out, as a ball dropped onto the target: one fall and three smaller hops.
-float bounceTime(float t) {
-    constexpr float kSpring = 7.5625f;
-    if (t < 1 / 2.75f) return kSpring * t * t;
-    if (t < 2 / 2.75f) {
-        t -= 1.5f / 2.75f;
-        return kSpring * t * t + 0.75f;
-    }
-    if (t < 2.5f / 2.75f) {
-        t -= 2.25f / 2.75f;
-        return kSpring * t * t + 0.9375f;
-    }
-    t -= 2.625f / 2.75f;
-    return kSpring * t * t + 0.984375f;
-}
-
 }  // namespace
 
 float backIn(float t) {
@@ -55,41 +39,20 @@ float elasticInOut(float t) {
     return t < 0.5f ? elasticIn(2 * t) / 2 : 1 - elasticIn(2 - 2 * t) / 2;
 }
 
-float bounceIn(float t) {
-    return 1 - bounceTime(1 - t);
-}
-
+// As a ball dropped onto the target: one fall and three smaller hops.
 float bounceOut(float t) {
-    return bounceTime(t);
-}
-
-float bounceInOut(float t) {
-    return t < 0.5f ? bounceIn(2 * t) / 2 : 0.5f + bounceOut(2 * t - 1) / 2;
-}
-
-float sineIn(float t) {
-    return 1 - std::cos(t * kPi / 2);
-}
-
-float sineOut(float t) {
-    return std::sin(t * kPi / 2);
-}
-
-float sineInOut(float t) {
-    return (1 - std::cos(t * kPi)) / 2;
-}
-
-float exponentialIn(float t) {
-    return t <= 0 ? 0 : std::pow(2.0f, 10 * (t - 1));
-}
-
-float exponentialOut(float t) {
-    return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
-}
-
-float exponentialInOut(float t) {
-    if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
-    return t < 0.5f ? exponentialIn(2 * t) / 2 : 1 - exponentialIn(2 - 2 * t) / 2;
+    constexpr float kSpring = 7.5625f;
+    if (t < 1 / 2.75f) return kSpring * t * t;
+    if (t < 2 / 2.75f) {
+        t -= 1.5f / 2.75f;
+        return kSpring * t * t + 0.75f;
+    }
+    if (t < 2.5f / 2.75f) {
+        t -= 2.25f / 2.75f;
+        return kSpring * t * t + 0.9375f;
+    }
+    t -= 2.625f / 2.75f;
+    return kSpring * t * t + 0.984375f;
 }
 
 }  // namespace easing
@@ -98,9 +61,8 @@ namespace {
 
 class Eased : public Action {
 public:
-    template <class Curve>
-    Eased(Curve curve, std::unique_ptr<Action> inner)
-        : Action(inner->duration()), curve_(std::move(curve)), inner_(std::move(inner)) {}
+    Eased(EasingCurve curve, std::unique_ptr<Action> inner)
+        : Action(inner->duration()), curve_(curve), inner_(std::move(inner)) {}
 
     void update(float progress) override { inner_->update(curve_(progress)); }
 
@@ -109,7 +71,7 @@ protected:
     void stop() override { inner_->end(); }
 
 private:
-    std::function<float(float)> curve_;
+    EasingCurve curve_;
     std::unique_ptr<Action> inner_;
 };
 
@@ -117,20 +79,6 @@ private:
 
 std::unique_ptr<Action> eased(EasingCurve curve, std::unique_ptr<Action> action) {
     return std::make_unique<Eased>(curve, std::move(action));
-}
-
-std::unique_ptr<Action> easeIn(std::unique_ptr<Action> action, float rate) {
-    return std::make_unique<Eased>([rate](float t) { return std::pow(t, rate); }, std::move(action));
-}
-
-std::unique_ptr<Action> easeOut(std::unique_ptr<Action> action, float rate) {
-    return std::make_unique<Eased>([rate](float t) { return 1 - std::pow(1 - t, rate); }, std::move(action));
-}
-
-std::unique_ptr<Action> easeInOut(std::unique_ptr<Action> action, float rate) {
-    return std::make_unique<Eased>(
-        [rate](float t) { return t < 0.5f ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2; },
-        std::move(action));
 }
 
 }  // namespace engine

@@ -13,23 +13,18 @@ namespace {
 
 class Scale : public Action {
 public:
-    Scale(float seconds, Vec2 scale, bool relative) : Action(seconds), scale_(scale), relative_(relative) {}
+    Scale(float seconds, Vec2 scale) : Action(seconds), to_(scale) {}
 
     void update(float progress) override {
         target()->setScale(mix(from_.x, to_.x, progress), mix(from_.y, to_.y, progress));
     }
 
 protected:
-    void start() override {
-        from_ = {target()->scaleX(), target()->scaleY()};
-        to_ = relative_ ? Vec2{from_.x * scale_.x, from_.y * scale_.y} : scale_;
-    }
+    void start() override { from_ = {target()->scaleX(), target()->scaleY()}; }
 
 private:
-    Vec2 scale_;
-    bool relative_;
-    Vec2 from_;
     Vec2 to_;
+    Vec2 from_;
 };
 
 class Rotate : public Action {
@@ -129,15 +124,7 @@ std::unique_ptr<Action> scaleTo(float seconds, float scale) {
 }
 
 std::unique_ptr<Action> scaleTo(float seconds, float x, float y) {
-    return std::make_unique<Scale>(seconds, Vec2{x, y}, false);
-}
-
-std::unique_ptr<Action> scaleBy(float seconds, float factor) {
-    return scaleBy(seconds, factor, factor);
-}
-
-std::unique_ptr<Action> scaleBy(float seconds, float x, float y) {
-    return std::make_unique<Scale>(seconds, Vec2{x, y}, true);
+    return std::make_unique<Scale>(seconds, Vec2{x, y});
 }
 
 std::unique_ptr<Action> rotateTo(float seconds, float degrees) {

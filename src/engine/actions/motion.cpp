@@ -62,10 +62,6 @@ std::unique_ptr<Action> moveBy(float seconds, Vec2 offset) {
     return std::make_unique<Move>(seconds, offset, false);
 }
 
-std::unique_ptr<Action> jumpTo(float seconds, Vec2 position, float height, int jumps) {
-    return std::make_unique<Move>(seconds, position, true, height, jumps);
-}
-
 std::unique_ptr<Action> jumpBy(float seconds, Vec2 offset, float height, int jumps) {
     return std::make_unique<Move>(seconds, offset, false, height, jumps);
 }
