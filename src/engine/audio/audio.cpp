@@ -73,22 +73,6 @@ void Audio::playBackgroundMusic(const std::string& file, bool loop) {
     if (!path.empty()) device_.playMusic(path, loop);
 }
 
-void Audio::stopBackgroundMusic() {
-    device_.stopMusic();
-}
-
-void Audio::pauseBackgroundMusic() {
-    device_.pauseMusic();
-}
-
-void Audio::resumeBackgroundMusic() {
-    device_.resumeMusic();
-}
-
-bool Audio::isBackgroundMusicPlaying() const {
-    return device_.isMusicPlaying();
-}
-
 void Audio::setBackgroundMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.f, 1.f);
     device_.setMusicVolume(musicVolume_);

@@ -40,10 +40,6 @@ public:
 
     /// Music outlives scenes.
     void playBackgroundMusic(const std::string& file, bool loop = true);
-    void stopBackgroundMusic();
-    void pauseBackgroundMusic();
-    void resumeBackgroundMusic();
-    bool isBackgroundMusicPlaying() const;
     void setBackgroundMusicVolume(float volume);
     float backgroundMusicVolume() const { return musicVolume_; }
 
