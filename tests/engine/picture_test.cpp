@@ -191,11 +191,6 @@ TEST_F(Pictures, SpriteDrawsItsInkInsideItsBoxAndASwapKeepsTheSize) {
 
     box.setTexture("tall.png");
     EXPECT_EQ(box.contentSize(), (Size{100, 50}));
-    box.setTextureRect({0, 30, 30, 30});  // The upper half of the tall picture.
-    EXPECT_EQ(box.contentSize(), (Size{30, 30}));
-    director().draw();
-    EXPECT_EQ(graphics_.lastVertices[0].uv, (Vec2{0, 0.5f}));
-    EXPECT_EQ(graphics_.lastVertices[2].uv, (Vec2{1, 0}));
 }
 
 TEST_F(Pictures, OneDrawCallForManySpritesOfOnePicture) {

@@ -24,15 +24,6 @@ void Label::setText(std::string text) {
     layOut();
 }
 
-void Label::setDimensions(Size dimensions) {
-    dimensions_ = dimensions;
-    layOut();
-}
-
-void Label::setAlignment(TextAlign align) {
-    align_ = align;
-}
-
 void Label::layOut() {
     Director& director = Director::current();
     const float density = static_cast<float>(director.textures().density());

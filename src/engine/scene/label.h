@@ -23,8 +23,6 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string text);
     float fontSize() const { return size_; }
-    void setDimensions(Size dimensions);
-    void setAlignment(TextAlign align);
 
     void draw(Canvas& canvas, const Affine& toDesign) override;
 

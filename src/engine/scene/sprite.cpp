@@ -49,11 +49,6 @@ void Sprite::setFrame(TexturePtr texture) {
     setContentSize(part_.size());
 }
 
-void Sprite::setTextureRect(const Rect& part) {
-    part_ = part;
-    setContentSize(part.size());
-}
-
 void Sprite::draw(Canvas& canvas, const Affine& toDesign) {
     if (!texture_) return;
     const Color tint{color().r, color().g, color().b, opacity()};

@@ -28,9 +28,6 @@ public:
     void setTexture(const std::string& file);
     /// Another picture at that picture's own size, as a frame animation shows it.
     void setFrame(TexturePtr texture);
-    /// Shows only `part` of the picture (points, y up from its lower left corner), at that part's size.
-    void setTextureRect(const Rect& part);
-    const Rect& textureRect() const { return part_; }
     void setBlend(Blend blend) { blend_ = blend; }
     /// Mirrors the picture inside its box, which stays where it is.
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
