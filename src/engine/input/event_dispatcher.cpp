@@ -56,11 +56,6 @@ ListenerId EventDispatcher::addAcceleration(Node& owner, AccelerationListener li
     return add(owner, Entry{0, Kind::acceleration, &owner, {}, {}, std::move(listener)});
 }
 
-void EventDispatcher::remove(ListenerId id) {
-    if (Entry* entry = find(id)) entry->alive = false;
-    compact();
-}
-
 void EventDispatcher::removeAll(const Node& owner) {
     bool any = false;
     for (auto& entry : entries_) {

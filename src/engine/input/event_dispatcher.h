@@ -25,11 +25,10 @@ public:
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
-    /// A listener lives as long as its owner, and hears only while the owner runs and is not paused.
+    /// A listener lives as long as its owner, and hears only while the owner runs.
     ListenerId addTouch(Node& owner, TouchListener listener);
     ListenerId addKey(Node& owner, KeyListener listener);
     ListenerId addAcceleration(Node& owner, AccelerationListener listener);
-    void remove(ListenerId id);
     void removeAll(const Node& owner);
 
     /// The game's switch for all input.
