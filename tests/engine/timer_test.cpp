@@ -79,23 +79,13 @@ TEST_F(Timers, TimersDueTogetherRunInTheOrderAsked) {
     EXPECT_EQ(journal, (std::vector<std::string>{"other tock", "tick", "other tick", "named"}));
 }
 
-TEST_F(Timers, CancelAllAndPauseTouchThatNodeOnly) {
+TEST_F(Timers, CancelAllTouchesThatNodeOnly) {
     Clock& child = *clock.add(std::make_unique<Clock>(journal, "child "));
     clock.scheduleOnce(&Clock::tick, 0.1f);
     child.scheduleOnce(&Clock::tick, 0.1f);
     clock.unscheduleAll();
     seconds(0.2f);
     EXPECT_EQ(journal, (std::vector<std::string>{"child tick"}));
-
-    clock.schedule(&Clock::tock, 0.1f);
-    child.run(moveBy(0.2f, {10, 0}));
-    clock.pause();
-    seconds(0.3f);
-    EXPECT_EQ(journal.size(), 1u);
-    EXPECT_EQ(child.position(), (Vec2{10, 0}));
-    clock.resume();
-    seconds(0.15f);
-    EXPECT_EQ(journal.back(), "tock");
 }
 
 TEST_F(Timers, WhatABuilderAsksWaitsForTheSceneAndDiesWithIt) {

@@ -206,16 +206,6 @@ void Node::stopAllActions() {
     dropEndedActions();
 }
 
-void Node::stopAction(Action* action) {
-    for (const auto& held : actions_) {
-        if (held.get() == action) {
-            held->end();
-            break;
-        }
-    }
-    dropEndedActions();
-}
-
 void Node::stopActionsByTag(int tag) {
     const bool wasStepping = steppingActions_;
     steppingActions_ = true;
@@ -266,14 +256,6 @@ bool Node::isScheduled(const std::string& name) const {
 
 void Node::unscheduleAll() {
     Ticker::instance().unscheduleAll(*this);
-}
-
-void Node::pause() {
-    paused_ = true;
-}
-
-void Node::resume() {
-    paused_ = false;
 }
 
 void Node::update(float) {}

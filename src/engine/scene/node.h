@@ -95,7 +95,6 @@ public:
     // waits until it is.
     Action* run(std::unique_ptr<Action> action);
     void stopAllActions();
-    void stopAction(Action* action);
     void stopActionsByTag(int tag);
     Action* actionByTag(int tag) const;
     int runningActions() const;
@@ -131,9 +130,6 @@ public:
     bool isScheduled(const std::string& name) const;
     /// Cancels this node's timers, not its children's.
     void unscheduleAll();
-    /// Stops this node's actions and timers, not its children's.
-    void pause();
-    void resume();
 
     /// Called every frame, before the actions, while scheduleUpdate() is on.
     virtual void update(float seconds);
@@ -198,7 +194,6 @@ private:
     mutable bool transformDirty_ = true;
     bool positionIsCorner_ = false;
     bool running_ = false;
-    bool paused_ = false;
     bool updating_ = false;
     bool inActionList_ = false;
     bool steppingActions_ = false;

@@ -27,7 +27,7 @@ void Ticker::tick(float seconds) {
     const std::size_t count = updating_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Node* node = updating_[i];
-        if (node && node->running_ && !node->paused_) node->update(seconds);
+        if (node && node->running_) node->update(seconds);
     }
     runTimers(seconds);
     runActions(seconds);
@@ -39,7 +39,7 @@ void Ticker::runTimers(float seconds) {
     const std::size_t count = timers_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Timer& timer = *timers_[i];
-        if (!timer.alive || !timer.node->running_ || timer.node->paused_) continue;
+        if (!timer.alive || !timer.node->running_) continue;
         timer.remaining -= seconds;
         timer.sinceLast += seconds;
         for (int calls = 0; timer.alive && timer.remaining <= kDueSlack && calls < kMostCallsPerStep; ++calls) {
@@ -67,7 +67,7 @@ void Ticker::runActions(float seconds) {
     const std::size_t count = acting_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Node* node = acting_[i];
-        if (node && node->running_ && !node->paused_) node->stepActions(seconds, pass_);
+        if (node && node->running_) node->stepActions(seconds, pass_);
     }
 }
 
