@@ -97,11 +97,6 @@ const Pose& Skeleton::pose() const {
     return pose_;
 }
 
-const std::vector<Affine>& Skeleton::boneTransforms() const {
-    if (dirty_) evaluate();
-    return bones_;
-}
-
 const std::vector<DrawnPart>& Skeleton::drawnParts() const {
     if (dirty_) evaluate();
     return parts_;

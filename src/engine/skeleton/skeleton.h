@@ -53,8 +53,6 @@ public:
 
     /// The pose now, after the tracks and blends, before the game's slot alphas.
     const Pose& pose() const;
-    /// Each bone in skeleton space.
-    const std::vector<Affine>& boneTransforms() const;
     /// What is drawn, back to front: slots with a picture and an alpha above 0.
     const std::vector<DrawnPart>& drawnParts() const;
     /// The upright rectangle around the drawn parts mapped by `toSpace`; empty at `toSpace`'s origin when nothing
