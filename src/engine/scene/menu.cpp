@@ -44,15 +44,11 @@ void MenuItem::activate() {
 }
 
 void MenuItem::setNormalImage(const std::string& file) {
-    setNormalImage(pictureOrNone(file));
+    normal_ = pictureOrNone(file);
 }
 
 void MenuItem::setSelectedImage(const std::string& file) {
-    setSelectedImage(pictureOrNone(file));
-}
-
-void MenuItem::setDisabledImage(const std::string& file) {
-    setDisabledImage(pictureOrNone(file));
+    pressed_ = pictureOrNone(file);
 }
 
 void MenuItem::draw(Canvas& canvas, const Affine& toDesign) {

@@ -26,12 +26,8 @@ public:
     /// Runs the callback, as a tap released over the item does.
     void activate();
 
-    void setNormalImage(TexturePtr texture) { normal_ = std::move(texture); }
-    void setSelectedImage(TexturePtr texture) { pressed_ = std::move(texture); }
-    void setDisabledImage(TexturePtr texture) { disabled_ = std::move(texture); }
     void setNormalImage(const std::string& file);
     void setSelectedImage(const std::string& file);
-    void setDisabledImage(const std::string& file);
 
     void draw(Canvas& canvas, const Affine& toDesign) override;
 
