@@ -17,8 +17,7 @@ using engine::Vec2;
 
 constexpr Vec2 kScanSpot{416, 449};  // The ring shows where to hold the thing; the burst goes off there.
 constexpr float kRingDelay = 0.2f;
-constexpr float kFingerSide = 10;        // The finger's patch that must touch the scanner for the marker to follow.
-constexpr Vec2 kParked{100000, 100000};  // The marker waits far away while the finger is off the scanner.
+constexpr float kFingerSide = 10;  // The finger's patch that must touch the scanner for the marker to follow.
 constexpr int kHeldZ = 100;
 
 constexpr float kPulseScale = 0.9f, kPulseHalf = 0.2f;
@@ -133,7 +132,8 @@ void Laser_Print_view::resetLaser() {
 }
 
 void Laser_Print_view::parkScanMarker() {
-    scanMarker_->setPosition(kParked);
+    // The marker waits far away while the finger is off the scanner.
+    scanMarker_->setPosition(kParkedPoint);
 }
 
 void Laser_Print_view::Move_Action() {

@@ -15,6 +15,7 @@
 #include "globals/sound_switches.h"
 #include "menus/menu_motions.h"
 #include "toolkit/scene_helpers.h"
+#include "toolkit/timed_actions.h"
 
 namespace {
 
@@ -75,7 +76,6 @@ constexpr engine::Vec2 kFrontShadowPoint{197, 103};
 constexpr int kBehindParent = -1;
 
 constexpr const char* kTapParticle = "ToolCompleteParticle.plist";
-constexpr engine::Vec2 kParked{100000, 100000};
 constexpr int kParticleZ = 10000;
 
 std::string partPicture(int level, int part) {
@@ -106,7 +106,7 @@ bool LevelScreen::init() {
     addDriver();
 
     scheduleOnce(&LevelScreen::Start_Vocal, kVocalAt);
-    tapParticle_ = AddParticle(this, kTapParticle, kParked, false, false, kParticleZ);
+    tapParticle_ = AddParticle(this, kTapParticle, kParkedPoint, false, false, kParticleZ);
 
     schedule(&LevelScreen::RandomAnimation);
     scheduleOnce(&LevelScreen::ShowMore, kShowMoreAt);
@@ -161,17 +161,17 @@ void LevelScreen::addDriver() {
     engine::Sprite* frontPart = createSprite(
         driver_, "phase6_front-part.png",
         {driver_->contentSize().width / 2, driver_->contentSize().height + kFrontPartAboveDriver}, kBehindParent);
-    driver_->setAnimation(1, "Idle", false);
+    driver_->setAnimation(kCharacterTrack, "Idle", false);
     driverAnimations_ = {"Happy_EB", "Happy", "Idle_EB", "Idle"};
     createSprite(frontPart, "phase6_front-part-sadow.png", kFrontShadowPoint, kBehindParent);
 }
 
 void LevelScreen::RandomAnimation() {
     const engine::Skeleton& skeleton = driver_->skeleton();
-    if (skeleton.current(1) && skeleton.queued(1) > 0) return;
-    driver_->addAnimation(1, driverAnimations_[engine::arc4random() % driverAnimations_.size()], false);
-    driver_->addAnimation(1, "Idle", false);
-    driver_->addAnimation(1, "Idle_EB", false);
+    if (skeleton.current(kCharacterTrack) && skeleton.queued(kCharacterTrack) > 0) return;
+    driver_->addAnimation(kCharacterTrack, driverAnimations_[engine::arc4random() % driverAnimations_.size()], false);
+    driver_->addAnimation(kCharacterTrack, "Idle", false);
+    driver_->addAnimation(kCharacterTrack, "Idle_EB", false);
 }
 
 void LevelScreen::NumberEffect() {

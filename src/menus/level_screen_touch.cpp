@@ -15,6 +15,7 @@
 #include "menus/level_screen.h"
 #include "toolkit/scene_helpers.h"
 #include "toolkit/screen.h"
+#include "toolkit/timed_actions.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ bool LevelScreen::onTouchBegan(const engine::Touch& touch) {
         driver_->run(engine::wait(kLaughLock));
         driver_->clearTracks();
         driver_->setToSetupPose();
-        driver_->addAnimation(1, "Laugh", false);
+        driver_->addAnimation(kCharacterTrack, "Laugh", false);
         engine::Audio::current().playEffect(kLaughSound);
         return true;
     }

@@ -9,10 +9,10 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "menus/main_screen.h"
 #include "toolkit/scene_helpers.h"
+#include "toolkit/timed_actions.h"
 
 namespace {
 
-constexpr int kTrack = 1;
 constexpr float kReactionLock = 4.0f;
 
 struct Character {
@@ -116,7 +116,7 @@ void MainScreen::addCharacters() {
         engine::SkeletonNode* character = add(engine::SkeletonNode::create(name + ".json", name + ".atlas"), kind.z);
         character->setScale(kind.scale);
         character->setPosition(kind.position);
-        character->setAnimation(kTrack, kind.firstAnimation, false);
+        character->setAnimation(kCharacterTrack, kind.firstAnimation, false);
         idleLists_[static_cast<std::size_t>(number - 1)].assign(kind.idleList.begin(), kind.idleList.end());
         characters_[static_cast<std::size_t>(number - 1)] = character;
     };
@@ -139,10 +139,10 @@ void MainScreen::RandomAnimation() {
         engine::SkeletonNode* character = characters_[i];
         if (!character) continue;
         const engine::Skeleton& skeleton = character->skeleton();
-        if (skeleton.current(kTrack) && skeleton.queued(kTrack) > 0) continue;
+        if (skeleton.current(kCharacterTrack) && skeleton.queued(kCharacterTrack) > 0) continue;
         const std::vector<std::string>& idle = idleLists_[i];
-        character->addAnimation(kTrack, idle[engine::arc4random() % idle.size()], false);
-        for (const char* next : {"Idle_EB", "Idle", "Idle"}) character->addAnimation(kTrack, next, false);
+        character->addAnimation(kCharacterTrack, idle[engine::arc4random() % idle.size()], false);
+        for (const char* next : {"Idle_EB", "Idle", "Idle"}) character->addAnimation(kCharacterTrack, next, false);
     }
 }
 
@@ -153,7 +153,7 @@ bool MainScreen::reactCharacter(engine::Vec2 point) {
         const Character& kind = kCharacters[number - 1];
         tapped->clearTracks();
         tapped->setToSetupPose();
-        tapped->setAnimation(kTrack, kind.reaction, false);
+        tapped->setAnimation(kCharacterTrack, kind.reaction, false);
         // Busy for the next four seconds: a second tap goes to whoever stands behind.
         tapped->run(engine::wait(kReactionLock));
         engine::Audio::current().playEffect(kind.reactionSound);

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kCharacterTrack = 1;
 constexpr const char* kIdle = "Idle";
 
 float walk(engine::SkeletonNode& character, unsigned strides, const char* suffix, bool queued) {

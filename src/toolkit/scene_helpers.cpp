@@ -30,6 +30,15 @@ std::unique_ptr<engine::Action> pressBounce() {
     return engine::sequence(engine::scaleTo(kBounceHalf, kBounceUp), engine::scaleTo(kBounceHalf, 1));
 }
 
+std::unique_ptr<engine::Action> bounceAway() {
+    return engine::sequence(engine::scaleTo(kBounceHalf, kBounceUp), engine::scaleTo(kBounceHalf, 1),
+                            engine::scaleTo(kBounceHalf, 0));
+}
+
+std::unique_ptr<engine::Action> pulseBeat(float beat, float to, float back) {
+    return engine::sequence(engine::scaleTo(beat, to), engine::scaleTo(beat, back));
+}
+
 engine::ParticleSystem* AddParticle(engine::Node* parent, const char* file, engine::Vec2 position, bool stop,
                                     bool autoRemove, int z) {
     auto system = engine::ParticleSystem::create(file);

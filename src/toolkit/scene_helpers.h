@@ -19,6 +19,9 @@ class Sprite;
 /// The width that the counters' scenes pad each number of a logged touch to.
 constexpr int kPaddedTouchLog = 2;
 
+/// Where a sprite out of play waits: far off every screen.
+constexpr engine::Vec2 kParkedPoint{100000, 100000};
+
 /// The tag of the press bounce, to stop it.
 constexpr int kTapEffectTag = 555;
 
@@ -28,6 +31,10 @@ void TapSound();
 void TapEffect(engine::Node* node);
 /// The same bounce as an action, without the overshoot, for a scene to run where it wants it.
 std::unique_ptr<engine::Action> pressBounce();
+/// The press bounce, then down to nothing in as long as each half of it: a button that has done its work.
+std::unique_ptr<engine::Action> bounceAway();
+/// One beat of a pulse: to `to` times the size in `beat` seconds, and back to `back` in as long.
+std::unique_ptr<engine::Action> pulseBeat(float beat, float to, float back = 1);
 /// A particle effect from the list, at `position` and `z` in `parent`; `stop` keeps it from emitting, `autoRemove`
 /// takes it out of its parent once it has played out.
 engine::ParticleSystem* AddParticle(engine::Node* parent, const char* file, engine::Vec2 position, bool stop,

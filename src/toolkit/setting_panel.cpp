@@ -41,7 +41,6 @@ constexpr float kPulseDelay = 0.5f;
 constexpr float kPulseSmall = 0.95f;
 constexpr float kPulseIn = 0.3f;
 constexpr float kPulseOut = 0.2f;
-constexpr unsigned kWithoutEnd = 4294967295u;
 
 std::string pictureOf(int index) {
     return "Setting_" + std::to_string(index + 1) + ".png";
@@ -218,7 +217,7 @@ void SettingPanel::shareScreenshot() {
 
 void SettingPanel::pulse(MenuItem& item) {
     auto swing = sequence(scaleTo(kPulseIn, kPulseSmall), scaleTo(kPulseOut, 1));
-    item.run(sequence(wait(kPulseDelay), repeat(std::move(swing), kWithoutEnd)));
+    item.run(sequence(wait(kPulseDelay), repeat(std::move(swing), kRepeatWithoutEnd)));
     item.setEnabled(true);
 }
 

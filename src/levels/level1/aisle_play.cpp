@@ -23,7 +23,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kParked{100000, 100000};
 constexpr Vec2 kOverBin{447, 297}, kOverCart{360, 292};
 constexpr float kOverPlace = 70;
 constexpr int kHeldZ = 100;
@@ -75,7 +74,7 @@ void Phase_1::pointAt(Vec2 onScene) {
 }
 
 void Phase_1::parkArrow() {
-    pointerArrow->setPosition(kParked);
+    pointerArrow->setPosition(kParkedPoint);
 }
 
 bool Phase_1::onTouchBegan(const engine::Touch& touch) {
@@ -341,7 +340,7 @@ void Phase_1::endStageOne() {
     progress = kSlots + 1;
     for (int b = 1; b <= 2; ++b) {
         bee[static_cast<std::size_t>(b)]->stopAllActions();
-        bee[static_cast<std::size_t>(b)]->setPosition(kParked);
+        bee[static_cast<std::size_t>(b)]->setPosition(kParkedPoint);
     }
     hintMode = 2;
     unschedule(&Phase_1::Idal_Effect);

@@ -29,7 +29,6 @@ constexpr float kHintAgainDelay = 0.5f;
 
 constexpr Vec2 kRise{0, 25};
 constexpr float kRiseSeconds = 0.3f;
-constexpr Vec2 kOffScreen{100000, 100000};
 constexpr float kOnPlateWait = 0.3f;
 constexpr Vec2 kPlatePlaces[] = {{}, {100, 105}, {180, 105}, {250, 105}};
 constexpr Vec2 kSparkle{526, 302};
@@ -131,7 +130,7 @@ void phase3_foodview::serve(engine::Sprite& food, int k) {
     hint_over = true;
 
     food.stopAllActions();
-    food.run(engine::sequence(engine::moveBy(kRiseSeconds, kRise), engine::place(kOffScreen)));
+    food.run(engine::sequence(engine::moveBy(kRiseSeconds, kRise), engine::place(kParkedPoint)));
     engine::Sprite* onPlate = plateItem(item);
     onPlate->setPosition(kPlatePlaces[served_count]);
     onPlate->run(engine::sequence(engine::wait(kOnPlateWait), engine::show()));

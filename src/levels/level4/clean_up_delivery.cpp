@@ -62,8 +62,6 @@ constexpr int kHeldZ = 1000;
 constexpr int kBoxZ = 100;
 constexpr int kShelvedZ = 3;
 constexpr float kFlyHome = 0.3f;
-constexpr float kRingLow = 0.8f;
-constexpr float kRingBeat = 0.7f;
 
 // The driver's idle turns, by a draw of six.
 constexpr const char* kDriverMoves[] = {"Idle_EB", "Happy", "Idle_EB", "Happy_Left", "Left", "Idle_EB"};
@@ -138,9 +136,7 @@ void Phase4::takeBox(int box) {
     for (int spot = 2 * place - 1; spot <= 2 * place; ++spot) {
         engine::Sprite* ring = Box_Round[spot];
         if (ring->opacity() != kOpen) continue;
-        ring->setScale(1);
-        ring->run(engine::repeatForever(
-            engine::sequence(engine::scaleTo(kRingBeat, kRingLow), engine::scaleTo(kRingBeat, 1))));
+        pulseRing(ring);
         Hint[spot]->ShowArrowHint({ring->position().x, ring->position().y + 40}, 0, 0.5f, 1);
     }
 }

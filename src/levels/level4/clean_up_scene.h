@@ -130,7 +130,10 @@ private:
     void resetRings(int tool);
     engine::Sprite* target(int tool, int j) const;
     engine::Sprite* targetRing(int tool, int j) const;
-    void pulseIcon(engine::Sprite* icon);
+    /// A target's ring pulses without end while its tool or box is in hand.
+    void pulseRing(engine::Sprite* ring);
+    /// A tool's icon pulses from the end of `delay`: the tool to take next.
+    void pulseIcon(engine::Sprite* icon, float delay);
     void pulsePair(int first);
 
     // The boxes.

@@ -8,6 +8,7 @@
 #include "engine/scene/sprite.h"
 #include "levels/level4/clean_up_scene.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/scene_helpers.h"
 #include "toolkit/setting_panel.h"
 #include "toolkit/timed_actions.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kParked{100000, 100000};
 constexpr Vec2 kUpperIconIn{951, 418};  // Before the wide layout's shift.
 constexpr Vec2 kLowerIconIn{945, 213};
 
@@ -163,9 +163,7 @@ void Phase4::takeTool(int tool) {
     for (int k = 1; k <= kTargets[tool]; ++k) {
         engine::Sprite* ring = targetRing(tool, k);
         if (ring->opacity() != kOpen) continue;
-        ring->setScale(1);
-        ring->run(engine::repeatForever(
-            engine::sequence(engine::scaleTo(kRingBeat, kRingLow), engine::scaleTo(kRingBeat, 1))));
+        pulseRing(ring);
         Hint[k]->ShowArrowHint({ring->position().x, ring->position().y + kArrowRise}, 0, kArrowDelay, kArrowUp);
     }
     if (tool == 4) Vacuum_Sound_Id = audio().playEffect(kVacuumSound, true);
@@ -296,7 +294,7 @@ void Phase4::finishTarget(int j) {
         case 2:
             Puddle[j]->setOpacity(0);
             scheduleOnce(&Phase4::Appriton_Sound, 0);
-            Water_Particle->setPosition(kParked);
+            Water_Particle->setPosition(kParkedPoint);
             Puddle[j]->setScale(0);
             Puddle_Round[j]->setOpacity(kDone);
             ++Puddle_Count;
@@ -307,7 +305,7 @@ void Phase4::finishTarget(int j) {
         case 3:
             scheduleOnce(&Phase4::Appriton_Sound, 0);
             audio().stopEffect(Duster_Sound_Id);
-            Duster_Particle->setPosition(kParked);
+            Duster_Particle->setPosition(kParkedPoint);
             Cobweb[j]->setOpacity(0);
             Cobweb_Round[j]->setOpacity(kDone);
             ++Cobweb_Count;
@@ -320,7 +318,7 @@ void Phase4::finishTarget(int j) {
             scheduleOnce(&Phase4::Appriton_Sound, 0);
             audio().stopEffect(Vacuum_Sound_Id);
             Vacuum_Sound_Id = 0;
-            Floor_Dust_Particle->setPosition(kParked);
+            Floor_Dust_Particle->setPosition(kParkedPoint);
             Floor_Dust[j]->setOpacity(0);
             Floor_Dust_Round[j]->setOpacity(kDone);
             ++Floor_Dust_Count;
@@ -344,20 +342,20 @@ void Phase4::finishTool() {
             Puddle_Count = kPuddles + 1;
             settingPanel()->setVisible(true);
             audio().stopEffect(Mop_Sound_Id);
-            Water_Particle->setPosition(kParked);
+            Water_Particle->setPosition(kParkedPoint);
             break;
         case 3:
             settingPanel()->setVisible(true);
             unschedule(&Phase4::Partical_Hide);
             audio().stopEffect(Duster_Sound_Id);
-            Duster_Particle->setPosition(kParked);
+            Duster_Particle->setPosition(kParkedPoint);
             Cobweb_Count = kCobwebs + 1;
             Duster->stopAllActions();
             break;
         case 4:
             settingPanel()->setVisible(true);
             unschedule(&Phase4::Partical_Hide);
-            Floor_Dust_Particle->setPosition(kParked);
+            Floor_Dust_Particle->setPosition(kParkedPoint);
             Floor_Dust_Count = kFloorDust + 1;
             audio().stopAllEffects();
             audio().stopEffect(Vacuum_Sound_Id);
@@ -371,7 +369,7 @@ void Phase4::finishTool() {
     Tool_Item[tool]->setColor({0, 0, 0, 255});
     Active_Tool = 0;
     engine::Sprite* partner = Tool_Item[partnerOf(tool)];
-    if (partner->opacity() == kOpen) pulseIcon(partner);
+    if (partner->opacity() == kOpen) pulseIcon(partner, 0);
 
     if (tool == 1) {
         const std::pair<engine::Sprite*, Vec2> bin[] = {
@@ -451,7 +449,8 @@ void Phase4::releaseTool() {
 
 void Phase4::sendToolHome(int tool) {
     engine::Sprite* icon = Tool_Item[tool];
-    toolInHand(tool)->run(engine::sequence(engine::moveTo(kToolHome, icon->position()), engine::moveTo(0, kParked)));
+    toolInHand(tool)->run(
+        engine::sequence(engine::moveTo(kToolHome, icon->position()), engine::moveTo(0, kParkedPoint)));
     icon->run(engine::sequence(engine::wait(kToolHome), engine::show()));
 }
 
@@ -464,8 +463,11 @@ void Phase4::resetRings(int tool) {
     }
 }
 
-void Phase4::pulseIcon(engine::Sprite* icon) {
-    icon->run(engine::sequence(engine::wait(0), engine::repeat(engine::sequence(engine::scaleTo(kIconBeat, kIconLow),
-                                                                                engine::scaleTo(kIconBeat, 1)),
-                                                               kIconBeats)));
+void Phase4::pulseRing(engine::Sprite* ring) {
+    ring->setScale(1);
+    ring->run(engine::repeatForever(pulseBeat(kRingBeat, kRingLow)));
+}
+
+void Phase4::pulseIcon(engine::Sprite* icon, float delay) {
+    icon->run(engine::sequence(engine::wait(delay), engine::repeat(pulseBeat(kIconBeat, kIconLow), kIconBeats)));
 }

@@ -104,7 +104,10 @@ private:
     void letGo();
     void putBackTruckItem();
     void putBackProduct();
-    void pulse(engine::Sprite& sprite, float low, float high);
+    /// The first red waste pulses: it is the one to take first.
+    void pulseWaste();
+    /// The drawn product pulses: the goods to carry to the trolley.
+    void pulseProduct();
 
     engine::Sprite* machineBody(int k) const;
     engine::Sprite* outlet(int k) const;

@@ -25,7 +25,6 @@ namespace {
 
 constexpr float kLayerScaleX = 0.85f;
 constexpr float kPanelShiftX = 50;
-constexpr Vec2 kParked{100000, 100000};
 
 constexpr Vec2 kCentre{512, 384};
 constexpr float kBackdropScaleX = 1.5f;
@@ -95,12 +94,12 @@ bool phase8_dressup::init() {
     addPhotoPopup();
     cameraFlash_ = createSprite(this, "Camera_Flash.png", kCentre, 1000);
     cameraFlash_->setOpacity(0);
-    sparkle_ = AddParticle(this, "Dressup_sparkle.plist", kParked, true, false, 22);
+    sparkle_ = AddParticle(this, "Dressup_sparkle.plist", kParkedPoint, true, false, 22);
     cameraButton_ = createSprite(this, "phase8_camera.png", kCameraButton);
     addWardrobe();
     addShopkeeper();
 
-    flyingPicture_ = createSprite(this, "phase8_Default_top.png", kParked, 1);
+    flyingPicture_ = createSprite(this, "phase8_Default_top.png", kParkedPoint, 1);
     flyingPicture_->setScale(0);
     doneButton_ = createSprite(this, "Setting_done.png", kDoneButton, 10);
     return true;

@@ -19,10 +19,7 @@ namespace {
 constexpr float kTouchLock = 0.5f;
 constexpr float kPickFlight = 0.5f;
 constexpr float kFlashFade = 0.1f;
-constexpr float kBounceUp = 1.1f;
-constexpr float kBounceStep = 0.2f;
 constexpr std::uint8_t kFlashOpaque = 255;
-constexpr Vec2 kParked{100000, 100000};
 
 bool hits(const engine::Node* node, Vec2 point) {
     return node->boundingBox().contains(point);
@@ -103,7 +100,7 @@ void phase8_dressup::closePopup() {
     popupBackdrop_->stopAllActions();
     popupBackdrop_->setOpacity(0);
     photoPopup_->setVisible(false);
-    photoPopup_->setPosition(kParked);
+    photoPopup_->setPosition(kParkedPoint);
     unschedule(&phase8_dressup::auto_hide);
 }
 
@@ -146,10 +143,7 @@ void phase8_dressup::finish() {
     bursts_->ResetParticle(true, {0, 0}, 0);
     settingPanel()->level_Zoom();
     // The easing can leave a hair off zero; the button must end with no box at all.
-    doneButton_->run(engine::sequence(
-        engine::backOut(engine::sequence(engine::scaleTo(kBounceStep, kBounceUp), engine::scaleTo(kBounceStep, 1),
-                                         engine::scaleTo(kBounceStep, 0))),
-        engine::scaleTo(0, 0)));
+    doneButton_->run(engine::sequence(engine::backOut(bounceAway()), engine::scaleTo(0, 0)));
     TapSound();
     hideControls(true);
 }
