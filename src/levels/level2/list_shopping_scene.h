@@ -71,8 +71,8 @@ protected:
     void onBackKey() override;
 
 private:
-    /// The hand shows the way again and again, the first time after `first` seconds.
-    void repeatHandHint(float first);
+    /// The hand shows the way again this often.
+    static constexpr float kHandHintEvery = 2.75f;
 
     // Each customer's trolley waits off the left edge, her baby in its seat.
     static constexpr float kTrolleyOffX = -768;

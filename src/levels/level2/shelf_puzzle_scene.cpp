@@ -8,6 +8,7 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "globals/handover.h"
 #include "globals/navigation.h"
+#include "levels/level2/shelf_help.h"
 #include "toolkit/idle_loop.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
@@ -34,8 +35,7 @@ constexpr std::uint8_t kShadowOpacity = 200;
 
 constexpr float kHandScale = 0.7f;
 constexpr int kHandZ = 100;
-constexpr float kFirstHint = 6.0f, kHintEvery = 3.0f;
-constexpr unsigned kHintRepeats = 1000;
+constexpr float kFirstHint = 6.0f;
 
 }  // namespace
 
@@ -55,12 +55,8 @@ bool Phase2_View1_ZigPuzzel::init() {
     hand_->setAnchor({0.05f, 0.95f});
     hand_->setVisible(false);
     hand_->setRotation(-40);
-    repeatHandHint(kFirstHint);
+    level2::repeatHandHint(*this, kHandHintEvery, kFirstHint);
     return true;
-}
-
-void Phase2_View1_ZigPuzzel::repeatHandHint(float first) {
-    schedule(&Phase2_View1_ZigPuzzel::showHandIndication, kHintEvery, kHintRepeats, first);
 }
 
 void Phase2_View1_ZigPuzzel::addShelf() {

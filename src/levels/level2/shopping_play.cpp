@@ -11,6 +11,7 @@
 #include "globals/level_tables.h"
 #include "levels/level2/chore_popup.h"
 #include "levels/level2/list_shopping_scene.h"
+#include "levels/level2/shelf_help.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
@@ -26,7 +27,6 @@ constexpr float kPeek = 0.5f;
 constexpr int kHeldZ = 100, kInTrolleyZ = 20;
 constexpr float kLandY = 125;
 constexpr float kGoHome = 0.1f;
-constexpr float kHintAfterRelease = 2.0f;
 constexpr Vec2 kBurstAt{315, 185};
 constexpr float kTickGrow = 1.5f;
 constexpr float kFullTrolleyLock = 2.0f;
@@ -174,7 +174,8 @@ void Phase2_View2_shoppingView::onTouchEnded(const engine::Touch& touch) {
     settingPanel()->setVisible(true);
     if (selectedItem_ > 0 && selectedCopy_ > 0) {
         sendHeldHome();
-        if (trolleyCount_ < 1 && turnNo_ == 1) repeatHandHint(kHintAfterRelease);
+        if (trolleyCount_ < 1 && turnNo_ == 1)
+            level2::repeatHandHint(*this, kHandHintEvery, level2::kHandHintAfterRelease);
     }
     LogTouch(touchPos_, kPaddedTouchLog);
 }

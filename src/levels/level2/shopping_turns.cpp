@@ -131,7 +131,7 @@ void Phase2_View2_shoppingView::showHandIndication() {
     const int first = level2::wantedItem(mainBunch_, turnNo_, 1);
     hand_->run(engine::sequence(engine::place(level2::shelfPlace(mainBunch_, first, 1)), engine::show(),
                                 engine::wait(0.35f), engine::moveTo(1.0f, {315, 185}), engine::wait(0.5f),
-                                engine::hide(), engine::place({100000, 100000})));
+                                engine::hide(), engine::place(kParkedPoint)));
 }
 
 void Phase2_View2_shoppingView::HintPanelClose() {
