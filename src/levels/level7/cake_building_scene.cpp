@@ -35,7 +35,6 @@ constexpr Vec2 kOffStage{-200, 254};
 constexpr Vec2 kOnThePlate{362, 232};
 constexpr float kCakeIn = 0.6f;
 constexpr float kSparkleScale = 1.5f;
-constexpr Vec2 kSparkleAway{100000, 100000};
 constexpr Vec2 kSparkleOnCake{445, 348};
 
 // The side panel, as the gift wrapping has it; the cake's thumbnails stand two points further right.
@@ -102,7 +101,7 @@ bool phase7_cakeview1::init() {
 void phase7_cakeview1::addWorkTable() {
     addBackground("ph7_bg_ipad.png");
     createSprite(this, "ph7_table_ipad.png", kTable)->setScaleX(kWideBackgroundScaleX);
-    sparkle_ = AddParticle(this, ParticleSetup::kStepParticles, kSparkleAway, true, false, kSparkleZ);
+    sparkle_ = AddParticle(this, ParticleSetup::kStepParticles, kParkedPoint, true, false, kSparkleZ);
     sparkle_->setScale(kSparkleScale);
     createSprite(this, "ph7_view1_cake_platecake_stand.png", kDisplayStand);
     for (int plate = 1; plate <= kCakes; ++plate) createSprite(this, "ph7_small_plate.png", kSmallPlates[plate]);

@@ -10,6 +10,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "levels/level7/candy_bags_scene.h"
+#include "levels/level7/candy_counter.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/idle_loop.h"
 #include "toolkit/particle_setup.h"
@@ -21,8 +22,6 @@ namespace {
 
 using candy_shop::kCustomers;
 using engine::Vec2;
-
-constexpr float kVoiceLock = 2.0f;
 
 // The paper bag slides in from the left; its candies wait above it, behind its front, and drop in row by row.
 constexpr Vec2 kBagFrom{-158, 335}, kBagAt{158, 335};
@@ -75,11 +74,11 @@ constexpr std::array<Vec2, candy_shop::kKinds + 1> kTrayHints{
     {{}, {915, 343}, {770, 337}, {606, 334}, {455, 343}, {455, 158}, {605, 155}, {780, 151}, {930, 164}}};
 constexpr Vec2 kHintEnd{173, 502};
 
+// Of the thirteen draws, the last stays silent.
 constexpr const char* kPraise[] = {
     "AMAZING .mp3",     "COOL .mp3",     "DELICIOUS .mp3",        "FANTASTIC .mp3",
     "LOVELY .mp3",      "SUPERB .mp3",   "THAT'S AWESOME .mp3",   "THAT'S LOOKS AWESOME .mp3",
     "THAT'S NICE .mp3", "TOO GOOD .mp3", "4. CAKE VIEW/WOW .mp3", "VERY YUMMY .mp3"};
-constexpr int kPraiseDraws = 13;  // The last draw stays silent.
 
 constexpr std::array<IdleMove, 8> kBabyMoves{{{"Idle_EB", nullptr},
                                               {"Move_Right", "Cat baby front_Move_Right.mp3"},
@@ -139,15 +138,11 @@ void phase7_candyView2::EntrySound() {
     engine::Audio::current().playEffect((engine::arc4random() & 1) ? "I WISH TO HAVE SOME DECLICIOUS CANDIES .mp3"
                                                                    : "CAN I HAVE SOME CANDIES .mp3");
     voiceLocked_ = true;
-    scheduleOnce(&phase7_candyView2::funSoundON, kVoiceLock);
+    scheduleOnce(&phase7_candyView2::funSoundON, candy_shop::kVoiceLock);
 }
 
 void phase7_candyView2::appre() {
-    if (voiceLocked_) return;
-    voiceLocked_ = true;
-    scheduleOnce(&phase7_candyView2::funSoundON, kVoiceLock);
-    const auto r = static_cast<std::size_t>(engine::arc4random() % kPraiseDraws);
-    if (r < std::size(kPraise)) engine::Audio::current().playEffect(kPraise[r]);
+    candy_shop::praiseUnlessLocked(*this, voiceLocked_, &phase7_candyView2::funSoundON, kPraise);
 }
 
 void phase7_candyView2::funSoundON() {

@@ -8,6 +8,7 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "globals/layout.h"
 #include "levels/level7/candy_bags_scene.h"
+#include "levels/level7/candy_counter.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/setting_panel.h"
 #include "toolkit/timed_actions.h"
@@ -139,7 +140,7 @@ void phase7_candyView2::onTouchEnded(const engine::Touch&) {
     settingPanel()->setVisible(true);
     if (!wishDone(1) && !wishDone(2) && !wishDone(3)) {
         unschedule(&phase7_candyView2::onewayhint);
-        repeatHandHint();
+        candy_shop::repeatHandHint(*this);
     }
     if (holds()) sendHandBack();
 }

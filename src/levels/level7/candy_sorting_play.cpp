@@ -7,6 +7,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "globals/layout.h"
+#include "levels/level7/candy_counter.h"
 #include "levels/level7/candy_sorting_scene.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
@@ -26,7 +27,6 @@ using engine::Vec2;
 constexpr std::uint8_t kFree = 255, kJustPicked = 254;
 constexpr float kRepickAfter = 0.8f;
 constexpr float kPickLock = 0.7f;
-constexpr float kVoiceLock = 2.0f;
 constexpr float kSparkleAfter = 0.2f;
 constexpr int kSparkleZ = 150;
 constexpr float kLastDoneAfter = 0.4f;
@@ -49,6 +49,7 @@ constexpr std::array<Rect, candy_shop::kKinds + 1> kDropAreas{{{},
 constexpr int kHintedCandy = 28;
 constexpr Vec2 kHintFromOffset{-20, -30}, kHintTo{357, 411};
 
+// Of the thirteen draws, two stay silent.
 constexpr const char* kPraise[] = {"AMAZING .mp3",
                                    "COOL .mp3",
                                    "PERFECT .mp3",
@@ -60,7 +61,6 @@ constexpr const char* kPraise[] = {"AMAZING .mp3",
                                    "THAT'S NICE .mp3",
                                    "TOO GOOD .mp3",
                                    "WOW .mp3"};
-constexpr int kPraiseDraws = 13;  // Two draws of thirteen stay silent.
 
 constexpr const char* kIdleQueue[] = {"Down",  "Idle", "Idle_EB", "Suggest", "Idle", "Idle_EB",
                                       "Happy", "Idle", "Idle_EB", "Down",    "Idle", "Idle_EB",
@@ -145,7 +145,7 @@ void phase7_candyView1::letGo() {
     if (heldCandy_ == 0) return;
     if (placedCount_ == 0) {
         unschedule(&phase7_candyView1::onewayhint);
-        repeatHandHint();
+        candy_shop::repeatHandHint(*this);
     }
     candy(heldCandy_)
         ->run(engine::sequence(engine::moveTo(kFlyBack, homeSpot(startSpot(heldCandy_))),
@@ -171,15 +171,11 @@ void phase7_candyView1::EntrySound() {
     engine::Audio::current().playEffect("candy drop.mp3");
     engine::Audio::current().playEffect("SORT OUT THE CANDIES PROPERLY .mp3");
     voiceLocked_ = true;
-    scheduleOnce(&phase7_candyView1::funSoundON, kVoiceLock);
+    scheduleOnce(&phase7_candyView1::funSoundON, candy_shop::kVoiceLock);
 }
 
 void phase7_candyView1::appre() {
-    if (voiceLocked_) return;
-    voiceLocked_ = true;
-    scheduleOnce(&phase7_candyView1::funSoundON, kVoiceLock);
-    const auto r = static_cast<std::size_t>(engine::arc4random() % kPraiseDraws);
-    if (r < std::size(kPraise)) engine::Audio::current().playEffect(kPraise[r]);
+    candy_shop::praiseUnlessLocked(*this, voiceLocked_, &phase7_candyView1::funSoundON, kPraise);
 }
 
 void phase7_candyView1::funSoundON() {

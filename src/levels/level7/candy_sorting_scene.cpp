@@ -12,6 +12,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "globals/navigation.h"
+#include "levels/level7/candy_counter.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/idle_loop.h"
 #include "toolkit/particle_setup.h"
@@ -59,7 +60,6 @@ constexpr std::array<Vec2, kCandies + 1> kSpots{{
 constexpr float kDropHeight = 1000;
 constexpr float kDropAfter = 0.8f, kDrop = 0.5f;
 constexpr float kDropSound = 0.31f;
-constexpr float kHintEvery = 2.0f;
 constexpr float kEntryVoice = 0.8f;
 
 }  // namespace
@@ -85,13 +85,9 @@ bool phase7_candyView1::init() {
     }
     addCandies();
     run(engine::sequence(engine::wait(kDropAfter), FxSoundAction::create("OBJECT IN.mp3", kDropSound, 0)));
-    repeatHandHint();
+    candy_shop::repeatHandHint(*this);
     scheduleOnce(&phase7_candyView1::EntrySound, kEntryVoice);
     return true;
-}
-
-void phase7_candyView1::repeatHandHint() {
-    schedule(&phase7_candyView1::onewayhint, kHintEvery, kForever, kHintEvery);
 }
 
 void phase7_candyView1::addShopkeeper() {

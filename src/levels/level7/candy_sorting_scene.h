@@ -59,7 +59,6 @@ protected:
 
 private:
     /// The hand shows the way every 2 s, without end.
-    void repeatHandHint();
 
     void addShopkeeper();
     void addStand();

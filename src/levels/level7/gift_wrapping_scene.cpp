@@ -28,7 +28,6 @@ constexpr int kBurstsZ = 200, kCustomerZ = 1, kPanelZ = 2, kCakeZ = 2, kBoxZ = 6
 
 // The work table.
 constexpr Vec2 kTable{514, 218};
-constexpr Vec2 kSparkleAway{100000, 100000};
 constexpr Vec2 kSparkleOnBox{413, 341};
 
 // The side panel, as the cake building has it; the wrapping's thumbnails stand two points further left.
@@ -96,7 +95,7 @@ bool phase7_cakeview2::init() {
 
     addBackground("ph7_bg_ipad.png");
     createSprite(this, "ph7_table_ipad.png", kTable, kPanelZ)->setScaleX(kWideBackgroundScaleX);
-    sparkle_ = AddParticle(this, ParticleSetup::kStepParticles, kSparkleAway, true, false, kSparkleZ);
+    sparkle_ = AddParticle(this, ParticleSetup::kStepParticles, kParkedPoint, true, false, kSparkleZ);
     addPanel();
     addBubble();
     for (int part = paper; part <= card; ++part) {
