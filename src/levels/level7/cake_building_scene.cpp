@@ -50,8 +50,7 @@ constexpr CakeLayout kLayouts[] = {
     {}, {{193, 222}, {200, 262}, {210, 275}, {197, 206}}, {{213, 178}, {215, 220}, {215, 230}, {}}};
 enum LayerZ { kCreamZ = 1, kDecorationZ = 2, kLetteringZ = 3, kFrontZ = 4 };
 
-constexpr float kStartVoice = 0.8f, kDonePoll = 1.0f, kVoiceLock = 2.5f;
-constexpr const char* kSparkleSounds[] = {"", "sparkle 1.mp3", "sparkle 2.mp3", "Sparkle 3.mp3", "Sparkle 4.mp3"};
+constexpr float kStartVoice = 0.8f, kDonePoll = 1.0f;
 constexpr const char* kPraise[] = {"",
                                    "AMAZING .mp3",
                                    "COOL .mp3",
@@ -75,6 +74,8 @@ int drawShape() {
 
 }  // namespace
 
+phase7_cakeview1::phase7_cakeview1() : WorkTable(kPraise) {}
+
 bool phase7_cakeview1::init() {
     start({.analyticsName = "phase7_cakeview1"});
     runningView = phase7_selectionView::kCakeBranch;
@@ -84,7 +85,7 @@ bool phase7_cakeview1::init() {
     scheduleOnce(&phase7_cakeview1::Start_vocal, kStartVoice);
     schedule(&phase7_cakeview1::Done_check, kDonePoll);
 
-    selectedCategory_ = flavour;
+    category_ = flavour;
     cakeShape_ = drawShape();
     Cake_type[1] = cakeShape_;
     currentCake_ = 1;
@@ -123,10 +124,6 @@ void phase7_cakeview1::selectedButton(int tab) {
     panel_.firstPageArrows();
 }
 
-void phase7_cakeview1::Hide_all() {
-    panel_.hideAll();
-}
-
 void phase7_cakeview1::create_Thumb() {
     // Every run makes a new set for the shape; the earlier thumbnails stay hidden, the finished cakes on their plates.
     for (int category = flavour; category <= lettering; ++category) {
@@ -145,7 +142,7 @@ void phase7_cakeview1::create_Thumb() {
         panel_.thumbnail(flavour, i)->run(engine::sequence(engine::wait(appear), engine::scaleTo(0, 1)));
     }
     selectedButton(flavour);
-    selectedCategory_ = flavour;
+    category_ = flavour;
 }
 
 void phase7_cakeview1::buildCake(int cake) {
@@ -182,8 +179,8 @@ void phase7_cakeview1::Set_texture() {
     sparkle_->setPosition(kSparkleOnCake);
     sparkle_->resetSystem();
     scheduleOnce(&phase7_cakeview1::Random_appreciation, 0);
-    const int item = recordOf(selectedCategory_)[k];
-    switch (selectedCategory_) {
+    const int item = recordOf(category_)[k];
+    switch (category_) {
         case flavour: bases_[k]->setTexture(numbered("ph7_cake%d_flavour0%d.png", cakeShape_, item)); break;
         case cream:
             creams_[k]->setScale(1);
@@ -206,16 +203,6 @@ void phase7_cakeview1::Set_texture() {
     }
 }
 
-void phase7_cakeview1::Random_appreciation() {
-    sparkleDraw_ = static_cast<int>(engine::arc4random() & 3) + 1;
-    engine::Audio::current().playEffect(kSparkleSounds[sparkleDraw_]);
-    praiseDraw_ = static_cast<int>(engine::arc4random() % 11) + 1;
-    if (voiceLock_) return;
-    voiceLock_ = true;
-    scheduleOnce(&phase7_cakeview1::sound_active, kVoiceLock);
-    engine::Audio::current().playEffect(kPraise[praiseDraw_]);
-}
-
 void phase7_cakeview1::Done_check() {
     for (int category = flavour; category <= lettering; ++category) {
         if (!categoryDone_[category]) return;
@@ -234,10 +221,6 @@ void phase7_cakeview1::touch() {
 
 void phase7_cakeview1::Done_Enable() {
     doneLock_ = false;
-}
-
-void phase7_cakeview1::sound_active() {
-    voiceLock_ = false;
 }
 
 void phase7_cakeview1::funTouchoN() {

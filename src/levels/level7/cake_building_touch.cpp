@@ -29,22 +29,18 @@ constexpr Vec2 kScreenCentre{512, 384};
 
 }  // namespace
 
-bool phase7_cakeview1::hit(const engine::Sprite* node) const {
-    return node && node->boundingBox().contains(touchPoint_);
-}
-
 bool phase7_cakeview1::onTouchBegan(const engine::Touch& touch) {
     touchPoint_ = touchPoint(touch);
     // After the third cake there is no cake to dress: its records end at entry 3.
     if (touchLock_ || currentCake_ > kCakes) return true;
-    if (hit(tabs_[1]) && selectedCategory_ != flavour) tabTap(flavour);
+    if (hit(tabs_[1]) && category_ != flavour) tabTap(flavour);
     if (hit(done_) && bases_[currentCake_]->runningActions() == 0 && !doneLock_) {
         doneTap();
         return true;  // The same touch must not go on to dress the next cake.
     }
     for (int t = cream; t <= lettering; ++t) {
         if (hit(tabs_[t])) {
-            if (selectedCategory_ != t) tabTap(t);
+            if (category_ != t) tabTap(t);
             break;
         }
     }
@@ -70,27 +66,9 @@ bool phase7_cakeview1::onTouchBegan(const engine::Touch& touch) {
     return true;
 }
 
-void phase7_cakeview1::onTouchMoved(const engine::Touch& touch) {
-    touchPoint_ = touchPoint(touch);
-}
-
-void phase7_cakeview1::onTouchEnded(const engine::Touch& touch) {
-    touchPoint_ = touchPoint(touch);
-}
-
 void phase7_cakeview1::lockTouches() {
     touchLock_ = true;
     scheduleOnce(&phase7_cakeview1::funTouchoN, kTouchLock);
-}
-
-void phase7_cakeview1::tabTap(int category) {
-    lockTouches();
-    tabs_[category]->run(pressBounce());
-    engine::Audio::current().playEffect("Tap button.mp3");
-    selectedButton(category);
-    Hide_all();
-    selectedCategory_ = category;
-    panel_.showFirstPage(category);
 }
 
 void phase7_cakeview1::doneTap() {
@@ -120,31 +98,29 @@ void phase7_cakeview1::doneTap() {
     scheduleOnce(&phase7_cakeview1::Transition, kToGiftWrapping);
 }
 
-void phase7_cakeview1::thumbnailTap(int category, int item) {
-    lockTouches();
-    engine::Audio::current().playEffect("Tap button.mp3");
-    panel_.thumbnail(category, item)->run(pressBounce());
-    int& record = recordOf(category)[currentCake_];
-    if (record == item) {
-        record = 0;
-        deselect(category);
-        return;
-    }
-    record = item;
+int& phase7_cakeview1::pickOf(int category) {
+    return recordOf(category)[currentCake_];
+}
+
+void phase7_cakeview1::picked(int category) {
     categoryDone_[category] = true;
     scheduleOnce(&phase7_cakeview1::Set_texture, 0);
 }
 
-void phase7_cakeview1::deselect(int category) {
+engine::Sprite* phase7_cakeview1::work() const {
+    return bases_[currentCake_];
+}
+
+std::string phase7_cakeview1::bareWork() const {
+    return "ph7_Cake" + std::to_string(cakeShape_) + "_flavour.png";
+}
+
+std::array<engine::Sprite*, 2> phase7_cakeview1::layersOf(int category) const {
     const int k = currentCake_;
     switch (category) {
-        case flavour: bases_[k]->setTexture("ph7_Cake" + std::to_string(cakeShape_) + "_flavour.png"); break;
-        case cream:
-            creams_[k]->setScale(0);
-            if (creamFronts_[k]) creamFronts_[k]->setScale(0);
-            break;
-        case decoration: decorations_[k]->setScale(0); break;
-        default: letterings_[k]->setScale(0);
+        case cream: return {creams_[k], creamFronts_[k]};
+        case decoration: return {decorations_[k], nullptr};
+        default: return {letterings_[k], nullptr};
     }
 }
 

@@ -63,8 +63,7 @@ constexpr float kRequestWait = 2.5f, kRequest = 1.98f, kStepsWait = 1.0f, kSteps
 constexpr float kFirstIdle = 3.5f, kHeadMoveDelay = 3.0f;
 constexpr float kThumbsAppear = 0.5f, kTouchesOn = 0.1f, kFirstBox = 2.0f, kDonePoll = 1.0f;
 
-constexpr float kPraiseLock = 2.5f, kRefusalLock = 2.0f, kSpin = 0.3f, kTwoTurns = 720;
-constexpr const char* kSparkleSounds[] = {"", "sparkle 1.mp3", "sparkle 2.mp3", "Sparkle 3.mp3", "Sparkle 4.mp3"};
+constexpr float kRefusalLock = 2.0f, kSpin = 0.3f, kTwoTurns = 720;
 constexpr const char* kPraise[] = {"",
                                    "AMAZING .mp3",
                                    "COOL .mp3",
@@ -81,6 +80,8 @@ constexpr const char* kIdleMoves[] = {"", "Idle_EB", "Right", "Left", "Down", ""
 constexpr int kHappyMove = 5;
 
 }  // namespace
+
+phase7_cakeview2::phase7_cakeview2() : WorkTable(kPraise) {}
 
 bool phase7_cakeview2::init() {
     start({.analyticsName = "phase7_cakeview2"});
@@ -110,7 +111,7 @@ bool phase7_cakeview2::init() {
     }
     addBoxes();
     selectedButton(paper);
-    currentCategory_ = paper;
+    category_ = paper;
     return true;
 }
 
@@ -149,10 +150,6 @@ void phase7_cakeview2::selectedButton(int tab) {
     panel_.firstPageArrows();
     for (int t = 1; t <= 4; ++t) tabs_[t]->setTexture(numbered("ph7_view2_panelobject%d_off.png", t));
     if (tab >= 1 && tab <= 4) tabs_[tab]->setTexture(numbered("ph7_view2_panelobject%d_on.png", tab));
-}
-
-void phase7_cakeview2::Hide_all() {
-    panel_.hideAll();
 }
 
 void phase7_cakeview2::character_action() {
@@ -205,7 +202,7 @@ void phase7_cakeview2::Paper_action() {
     scheduleOnce(&phase7_cakeview2::funtouchON, kTouchesOn);
     selectedButton(paper);
     Hide_all();
-    currentCategory_ = paper;
+    category_ = paper;
     for (int i = 1; i <= PagedThumbnails::kPerPage; ++i) {
         panel_.thumbnail(paper, i)->run(engine::sequence(engine::wait(kThumbsAppear), engine::scaleTo(0, 1)));
     }
@@ -243,11 +240,11 @@ void phase7_cakeview2::Set_texture() {
     sparkle_->setPosition(kSparkleOnBox);
     sparkle_->resetSystem();
     Random_appreciation();
-    if (currentCategory_ < paper || currentCategory_ > card) return;
-    const int picked = recordOf(currentCategory_)[k];
+    if (category_ < paper || category_ > card) return;
+    const int picked = recordOf(category_)[k];
     if (picked <= 0) return;
-    if (picked == wishForComparison_[currentCategory_]) done_->run(engine::rotateBy(kSpin, kTwoTurns));
-    switch (currentCategory_) {
+    if (picked == wishForComparison_[category_]) done_->run(engine::rotateBy(kSpin, kTwoTurns));
+    switch (category_) {
         case paper: boxes_[k]->setTexture(numbered("ph7_view2_paper0%d.png", picked)); break;
         case ribbon:
             ribbons_[k]->setScale(1);
@@ -290,20 +287,6 @@ void phase7_cakeview2::Wrong_appreciation() {
     scheduleOnce(&phase7_cakeview2::sound_active, kRefusalLock);
     engine::Audio::current().playEffect(reactionNumber_ < 3 ? "That's not,what i exactly want it.mp3"
                                                             : "NOT THIS 1 .mp3");
-}
-
-void phase7_cakeview2::Random_appreciation() {
-    sparkleNumber_ = static_cast<int>(engine::arc4random() & 3) + 1;
-    engine::Audio::current().playEffect(kSparkleSounds[sparkleNumber_]);
-    reactionNumber_ = static_cast<int>(engine::arc4random() % 11) + 1;
-    if (voiceLock_) return;
-    voiceLock_ = true;
-    scheduleOnce(&phase7_cakeview2::sound_active, kPraiseLock);
-    engine::Audio::current().playEffect(kPraise[reactionNumber_]);
-}
-
-void phase7_cakeview2::sound_active() {
-    voiceLock_ = false;
 }
 
 void phase7_cakeview2::funtouchON() {

@@ -59,6 +59,30 @@ TEST_F(CakeBuilding, APickDressesTheCakeAndASecondTapTakesItOffAgain) {
     EXPECT_EQ(bakery().cakeBase(k)->texture()->file, "ph7_Cake2_flavour.png");
 }
 
+TEST_F(CakeBuilding, EveryPickSparklesButItsPraiseWaitsWhileAnEarlierOneHoldsTheVoice) {
+    enterWithShape(1);
+    auto count = [this](std::initializer_list<const char*> files) {
+        int n = 0;
+        for (const char* file : files) n += heard(file);
+        return n;
+    };
+    auto sparkles = [&] { return count({"sparkle 1.mp3", "sparkle 2.mp3", "Sparkle 3.mp3", "Sparkle 4.mp3"}); };
+    auto praises = [&] {
+        return count({"AMAZING .mp3", "COOL .mp3", "DELICIOUS .mp3", "FANTASTIC .mp3", "LOVELY .mp3", "SUPERB .mp3",
+                      "WOW .mp3", "VERY YUMMY .mp3", "TERRIFIC .mp3", "THAT'S AWESOME .mp3", "THAT'S NICE .mp3"});
+    };
+    pick(flavour, 1);
+    EXPECT_EQ(sparkles(), 1);
+    EXPECT_EQ(praises(), 1);
+    pick(flavour, 2);
+    EXPECT_EQ(sparkles(), 2);
+    EXPECT_EQ(praises(), 1);
+    seconds(1.4f);  // 2.6 s after the first praise.
+    pick(flavour, 3);
+    EXPECT_EQ(sparkles(), 3);
+    EXPECT_EQ(praises(), 2);
+}
+
 TEST_F(CakeBuilding, TheRoundCakesTallCreamsGoOverTheToppingsWithAFrontPiece) {
     enterWithShape(1);
     struct Step {
