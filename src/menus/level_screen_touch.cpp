@@ -91,7 +91,7 @@ void LevelScreen::onTouchEnded(const engine::Touch& touch) {
 }
 
 void LevelScreen::onBackKey() {
-    if (engine::Node* popup = childByTag(kPopupTag)) {
+    if (LanguageSelection* popup = lang1) {
         engine::log("multi open");
         isMultiLanguagePopupOpen = false;
         popup->removeFromParent();
@@ -109,6 +109,5 @@ void LevelScreen::leave() {
 
 void LevelScreen::Navigation() {
     const std::optional<Screen> next = selectedLevel_ == kTitle ? Screen::title : firstScreenOfLevel(selectedLevel_);
-    // A level whose scenes are not in the game yet leaves the child on the map, free to choose again.
-    if (!next || !goTo(*next)) TouchEnable();
+    if (next) goTo(*next);
 }

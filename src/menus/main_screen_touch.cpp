@@ -90,7 +90,7 @@ void MainScreen::onBackKey() {
         demoClass::OXTPromotion_ShowMoreButton();
         demoClass::OXTPromotion_ShowHomeScreenPopup(true);
         isMultiLanguagePopupOpen = false;
-        if (engine::Node* popup = childByTag(kPopupTag)) popup->removeFromParent();
+        if (LanguageSelection* popup = lang) popup->removeFromParent();
         return;
     }
     // The host decides what the back key means on the title screen.

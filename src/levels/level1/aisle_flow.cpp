@@ -112,7 +112,7 @@ void Phase_1::chack_Food() {
 }
 
 void Phase_1::Scroll_penal_Chack() {
-    leftKindWanted = false;
+    bool leftKindWanted = false;
     for (int c = 1; c <= level1::kLeftStallKinds; ++c)
         leftKindWanted = leftKindWanted || kindWanted[static_cast<std::size_t>(c)];
     if (leftKindWanted) return;

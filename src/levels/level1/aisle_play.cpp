@@ -421,14 +421,11 @@ void Phase_1::onTouchEnded(const engine::Touch& touch) {
         scheduleOnce(&Phase_1::setZOrder_class, 0);
         engine::Sprite* food = stallFood[static_cast<std::size_t>(i)];
         food->run(engine::moveTo(0, homePos[static_cast<std::size_t>(i)]));
-        wrongFlag = 1;
+        bool wrongFlag = true;
         for (int j = 1; j <= kSlots; ++j) {
-            if (panelFood[j]->tag() == food->tag()) wrongFlag = 0;
+            if (panelFood[j]->tag() == food->tag()) wrongFlag = false;
         }
-        if (wrongFlag) {
-            wrongFlag = 0;
-            scheduleOnce(&Phase_1::Wrong_Appriton_Sound, 0);
-        }
+        if (wrongFlag) scheduleOnce(&Phase_1::Wrong_Appriton_Sound, 0);
     }
     if (scrolling == 1) {
         rightButton->setScale(1);

@@ -168,7 +168,6 @@ private:
     engine::Layer* worldLayer = nullptr;
     Foods<bool> taken{};
     Foods<bool> wanted{};
-    bool leftKindWanted = false;
     Slots<bool> binned{};
     Slots<int> slotItem{};
     int progress = 0;
@@ -196,7 +195,6 @@ private:
     std::uint32_t binSoundId = 0;
     std::uint32_t instructionVoiceId = 0;
     int voiceLock = 0;
-    int wrongFlag = 0;
     std::uint32_t requestVoiceId = 0;
     std::uint32_t buzzId = 0;
 };

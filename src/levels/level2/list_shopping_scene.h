@@ -102,8 +102,6 @@ private:
     int randChar_ = 0;
     int isPopupOpen_ = 0;
     std::uint32_t vocalLock_ = 0;
-    float momIdleDelay_ = 0;
-    float babyIdleDelay_ = 0;
     std::array<int, level2::kSlots + 1> slotItem_{};
 
     ParticleSetup* particleLayer_ = nullptr;

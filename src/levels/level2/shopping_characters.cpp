@@ -48,13 +48,13 @@ void Phase2_View2_shoppingView::char_idealAnimation() {
                          : "Mom " + std::to_string(randChar_ - 2) + "_Laughing.mp3";
         move.sound = voice.c_str();
     }
-    momIdleDelay_ = playIdleMove(*mom_, move);
-    mom_->run(engine::sequence(engine::wait(momIdleDelay_), engine::call([this] { char_idealAnimation(); })));
+    const float momIdleDelay = playIdleMove(*mom_, move);
+    mom_->run(engine::sequence(engine::wait(momIdleDelay), engine::call([this] { char_idealAnimation(); })));
 }
 
 void Phase2_View2_shoppingView::baby_idealAnimation() {
-    babyIdleDelay_ = playIdleMove(*baby_, kBabyMoves[engine::arc4random() & 7]);
-    baby_->run(engine::sequence(engine::wait(babyIdleDelay_), engine::call([this] { baby_idealAnimation(); })));
+    const float babyIdleDelay = playIdleMove(*baby_, kBabyMoves[engine::arc4random() & 7]);
+    baby_->run(engine::sequence(engine::wait(babyIdleDelay), engine::call([this] { baby_idealAnimation(); })));
 }
 
 void Phase2_View2_shoppingView::char_ToolComplateAnimation() {

@@ -68,7 +68,6 @@ bool phase7_candyView1::init() {
     start({.analyticsName = "phase7_candyView1"});
     runningView = kCandyChain;
     hint1 = add(HintAnimation::create(), kHintZ);
-    drawCount_ = 0;
     engine::Director::current().events().setEnabled(true);
     par = add(ParticleSetup::create(), kParticlesZ);
 
@@ -77,7 +76,6 @@ bool phase7_candyView1::init() {
     scheduleOnce(&phase7_candyView1::idealAnimation, kIdleFrom);
     addStand();
     startSpots_ = candy_shop::drawStartSpots(engine::arc4random);
-    drawCount_ = candy_shop::kMixed;
     for (int i = kFirstMixed; i <= kCandies; ++i) {
         char line[32];
         std::snprintf(line, sizeof line, "random[%d] %d", i, startSpot(i));

@@ -90,7 +90,7 @@ bool phase8_dressup::init() {
     loadPictures({"phase8_bg_ipad.png", "phase8_popup_transperent.png", "phase8_photo_frame.png", "Camera_Flash.png",
                   "phase8_panel.png", "phase8_panel1.png"},
                  {"Dress-up"});
-    background_ = addBackground("phase8_bg_ipad.png");
+    addBackground("phase8_bg_ipad.png");
     addPhotoPopup();
     cameraFlash_ = createSprite(this, "Camera_Flash.png", kCentre, 1000);
     cameraFlash_->setOpacity(0);

@@ -109,7 +109,7 @@ void phase8_dressup::lockTouches() {
     scheduleOnce(&phase8_dressup::funTouchoN, kTouchLock);
 }
 
-/// The page of whichever category shows; the thumbnails may still be growing in, so their growth is stopped first.
+/// A tap on a thumbnail of the page that shows: it bounces, and either takes off what he wears or flies to him.
 void phase8_dressup::pickItem(int category, int item) {
     engine::Sprite* picture = thumbnail(category, item);
     engine::Audio::current().playEffect("Tap button.mp3");
