@@ -206,18 +206,19 @@ void Window::run(engine::Application& application, std::chrono::steady_clock::ti
     Uint64 lastFrame = SDL_GetPerformanceCounter();
     Uint64 nextFrame = lastFrame;
     bool first = true;
-    while (!closing_ && !application.finished()) {
+    bool closing = false;
+    while (!closing && !application.finished()) {
         bool sized = false;
         SDL_Event event;
         // Hidden, the game waits for the window to come back and costs next to nothing meanwhile.
-        while (!closing_ && self.minimised && SDL_WaitEvent(&event)) {
-            if (!self.handle(event, sized)) closing_ = true;
+        while (!closing && self.minimised && SDL_WaitEvent(&event)) {
+            if (!self.handle(event, sized)) closing = true;
             lastFrame = nextFrame = SDL_GetPerformanceCounter();
         }
-        while (!closing_ && SDL_PollEvent(&event)) {
-            if (!self.handle(event, sized)) closing_ = true;
+        while (!closing && SDL_PollEvent(&event)) {
+            if (!self.handle(event, sized)) closing = true;
         }
-        if (closing_ || application.finished()) break;
+        if (closing || application.finished()) break;
         if (sized) application.resized(self.graphics->drawableSize());
 
         const Uint64 now = SDL_GetPerformanceCounter();

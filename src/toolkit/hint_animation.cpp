@@ -68,8 +68,9 @@ void HintAnimation::OneWayHintAnimation(float delay, float fromX, float fromY, f
     hand_->setPosition(from);
     auto slide = sequence(engine::moveTo(static_cast<float>(moveSeconds), to), hide(), engine::moveTo(0, from),
                           wait(kSlidePause), show());
-    hand_->run(
-        sequence(wait(delay), fadeIn(0), repeat(std::move(slide), static_cast<unsigned>(repeatCount)), place(kParked)));
+    // Shown as it fades in: a hint stopped in the pause between two slides was left hidden.
+    hand_->run(sequence(wait(delay), fadeIn(0), show(), repeat(std::move(slide), static_cast<unsigned>(repeatCount)),
+                        place(kParked)));
 }
 
 void HintAnimation::HideHint() {

@@ -206,7 +206,8 @@ ParkingTracks::Effects ParkingTracks::touchMoved(Vec2 point) {
         if (isOtherTrolleysEnd(t, cell)) return effects;
         const int direction = directionTo(point);
         if (direction == kNoDirection) continue;
-        if (trolleyBox(t).contains(point) || cell == startCell(t)) {
+        // Only the trolley's own cell clears: its picture, once backed off, reaches a little into the next cell.
+        if (cell == startCell(t)) {
             effects.moveSound = true;
             clear(t);
         } else if (tag(cell) == kFree && !isTrackComplete(t)) {

@@ -30,6 +30,8 @@ public:
     int held() const { return selectedItem; }
     int dropped() const { return droppedItems; }
     int rounds() const { return roundsDone; }
+    /// The product that pulses to be picked first.
+    int pulsing() const { return pulsingProduct; }
     bool itemsLocked() const { return touchLocked; }
     bool lampsOpen() const { return lampTouchEnabled; }
     /// Waste taken in by a machine stays inside it and can never be picked again.

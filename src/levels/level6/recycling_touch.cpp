@@ -99,8 +99,11 @@ void Phase6::pickProducts() {
     for (int k = 1; k <= 3; ++k) {
         if (product[k]->opacity() != kWaiting || !product[k]->boundingBox().contains(touchPoint)) continue;
         settingPanel()->setVisible(false);
-        product[pulsingProduct]->stopAllActions();
-        product[pulsingProduct]->setScale(1);
+        // The pulsing one stops pulsing; once placed, it pulses no more and is left to slide into the basket.
+        if (product[pulsingProduct]->opacity() == kWaiting) {
+            product[pulsingProduct]->stopAllActions();
+            product[pulsingProduct]->setScale(1);
+        }
         phase6Hint->RoundHint(kTrolleyRing, kRingDelay);
         engine::Audio::current().playEffect("Tap button.mp3");
         selectedItem = k + 7;

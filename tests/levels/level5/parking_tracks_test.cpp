@@ -139,6 +139,21 @@ TEST(ParkingTracks, DraggingBackShortensAndTheStartCellClears) {
     EXPECT_EQ(trackOf(tracks, 1), (std::vector<int>{13, 8}));
 }
 
+TEST(ParkingTracks, OnlyTheTrolleysOwnCellClearsItsTrack) {
+    // Puzzle 1: the trolley on cell 24 steps up into cell 1, and so stands back over the upper edge of cell 9.
+    ParkingTracks tracks(parkingBoard(1));
+    tracks.touchBegan(tracks.trolleyBox(1).centre());
+    for (const int cell : {1, 2, 6, 10}) tracks.touchMoved(tracks.centre(cell));
+    ASSERT_EQ(trackOf(tracks, 1), (std::vector<int>{24, 1, 2, 6, 10}));
+    const Vec2 underTheTrolley{tracks.centre(9).x, tracks.cellBox(9).top() - 2};
+    ASSERT_TRUE(tracks.trolleyBox(1).contains(underTheTrolley));
+
+    tracks.touchMoved(underTheTrolley);
+    EXPECT_EQ(trackOf(tracks, 1), (std::vector<int>{24, 1, 2, 6, 10, 9}));
+    tracks.touchMoved(tracks.centre(24));
+    EXPECT_EQ(trackOf(tracks, 1), (std::vector<int>{24}));
+}
+
 TEST(ParkingTracks, MovesThatBreakARuleChangeNothing) {
     struct Case {
         const char* what;
