@@ -93,5 +93,4 @@ private:
     bool voiceLock_ = false;
     int sparkleDraw_ = 0;
     bool touchLock_ = false;
-    std::array<bool, 5> categoryDone_{};
 };

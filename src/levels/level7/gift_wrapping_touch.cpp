@@ -97,12 +97,12 @@ void phase7_cakeview2::thumbnailTap(int part, int item) {
     panel_.thumbnail(part, item)->run(pressBounce());
     engine::Audio::current().playEffect("Tap button.mp3");
     int& record = recordOf(part)[k];
-    if (record == item) {
-        record = 0;
+    record = record == item ? 0 : item;
+    if (!boxMatchesWish(k, wishForComparison_)) side_panel::stopDonePulse(*done_);
+    if (record == 0) {
         deselect(part);
         return;
     }
-    record = item;
     customer_->clearTracks();
     customer_->setToSetupPose();
     customer_->addAnimation(1, "Down", false, 0);  // She looks at the box.
@@ -177,9 +177,12 @@ void phase7_cakeview2::refuse() {
 
 void phase7_cakeview2::Done_Check() {
     if (currentBox_ < 1 || currentBox_ > kBoxes) return;
-    if (!boxMatchesWish(currentBox_, wishForComparison_)) return;
-    side_panel::pulseDone(*done_);
-    unschedule(&phase7_cakeview2::Done_Check);
+    // Done pulses while the box is just as she wished, also again after a refusal once the box is put right.
+    if (boxMatchesWish(currentBox_, wishForComparison_)) {
+        side_panel::pulseDone(*done_);
+    } else {
+        side_panel::stopDonePulse(*done_);
+    }
 }
 
 void phase7_cakeview2::onBackKey() {
