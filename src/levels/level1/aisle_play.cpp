@@ -175,6 +175,7 @@ void Phase_1::beginScroll() {
     scheduleOnce(&Phase_1::Hint_Animation, kHintAfterScroll);
     TapSound();
     scrolling = 1;
+    scrollPressed = true;
 }
 
 void Phase_1::slidePage(float by, const char* walk) {
@@ -431,8 +432,10 @@ void Phase_1::onTouchEnded(const engine::Touch& touch) {
             scheduleOnce(&Phase_1::Wrong_Appriton_Sound, 0);
         }
     }
-    if (scrolling == 1) {
+    // A button held down for longer than its scroll still comes back up with the finger.
+    if (scrolling == 1 || scrollPressed) {
         rightButton->setScale(1);
         leftButton->setScale(1);
+        scrollPressed = false;
     }
 }
