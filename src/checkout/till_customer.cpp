@@ -24,9 +24,9 @@ constexpr float kWalkSeconds = 3.0f;
 constexpr int kCustomerZ = 1;
 
 constexpr float kIdleAfterArrival = 1.0f;
-// n = 1..8 of the idle loop; now and then the customer laughs out loud, always with the same voice.
+// n = 1..8 of the idle loop; now and then the customer laughs out loud, in their own voice.
 constexpr const char* kIdleMoves[9] = {"", "Idle_EB", "Right", "Left", "Down", "Laughing", "Left", "Idle_EB", "Right"};
-constexpr const char* kIdleLaugh = "Mom 1_Laughing.mp3";
+constexpr int kLaugh = 5;
 
 // n = 1..6 of the follow-up, a second after a beep.
 constexpr const char* kCatFollowUp[7] = {"", "Happy", "waiting", "Right", "waiting", "Happy", "Right"};
@@ -66,7 +66,7 @@ void Laser_Print_view::Idal_Effect() {
     const int n = 1 + static_cast<int>(engine::arc4random() & 7);
     const char* move = kIdleMoves[n];
     customer_->setAnimation(kCharacterTrack, move, false);
-    if (n == 5) engine::Audio::current().playEffect(kIdleLaugh);
+    if (n == kLaugh) engine::Audio::current().playEffect(shopper_.cheerVoice());
     idleDelay_ = GetAnimationDuration(customer_, move) + GetAnimationDuration(customer_, "Idle");
     customer_->addAnimation(kCharacterTrack, "Idle", false);
     customer_->stopAllActions();

@@ -174,6 +174,7 @@ void Phase_1::beginScroll() {
     scheduleOnce(&Phase_1::Hint_Animation, kHintAfterScroll);
     TapSound();
     scrolling = 1;
+    scrollPressed = true;
 }
 
 void Phase_1::slidePage(float by, const char* walk) {
@@ -427,8 +428,10 @@ void Phase_1::onTouchEnded(const engine::Touch& touch) {
         }
         if (wrongFlag) scheduleOnce(&Phase_1::Wrong_Appriton_Sound, 0);
     }
-    if (scrolling == 1) {
+    // A button held down for longer than its scroll still comes back up with the finger.
+    if (scrolling == 1 || scrollPressed) {
         rightButton->setScale(1);
         leftButton->setScale(1);
+        scrollPressed = false;
     }
 }

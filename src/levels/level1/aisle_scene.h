@@ -172,6 +172,7 @@ private:
     Slots<int> slotItem{};
     int progress = 0;
     int scrolling = 0;
+    bool scrollPressed = false;  // A scroll button is down under the finger, at its pressed size.
     int page = 0;
     int scrollPromptOn = 0;
     int idleLoopOn = 0;

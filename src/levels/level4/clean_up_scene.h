@@ -213,6 +213,7 @@ private:
     std::uint32_t Mop_Sound_Id = 0;
     std::uint32_t Duster_Sound_Id = 0;
     std::uint32_t Vacuum_Sound_Id = 0;  // 0 while the vacuum is silent.
+    bool Vacuum_Moved = false;          // The vacuum was moved since the last particle tick.
     std::uint32_t Truck_Sound_Id = 0;
     std::uint32_t Bin_Close_Id = 0;
     std::uint32_t Dust_Put_Id = 0;

@@ -55,8 +55,13 @@ void Phase4::Partical_Hide() {
     Water_Particle->setPosition(kParkedPoint);
     Floor_Dust_Particle->setPosition(kParkedPoint);
     Duster_Particle->setPosition(kParkedPoint);
-    engine::Audio::current().stopEffect(Vacuum_Sound_Id);
-    Vacuum_Sound_Id = 0;
+    // The hum goes on through a rub and stops once the vacuum has stood still for a whole tick: stopped and started
+    // with every tick, the loop would start from its beginning twice a second.
+    if (!Vacuum_Moved) {
+        engine::Audio::current().stopEffect(Vacuum_Sound_Id);
+        Vacuum_Sound_Id = 0;
+    }
+    Vacuum_Moved = false;
     Mop_Sound_On = 0;
     Duster_Sound_On = 0;
 }

@@ -166,7 +166,11 @@ void Phase4::takeTool(int tool) {
         pulseRing(ring);
         Hint[k]->ShowArrowHint({ring->position().x, ring->position().y + kArrowRise}, 0, kArrowDelay, kArrowUp);
     }
-    if (tool == 4) Vacuum_Sound_Id = audio().playEffect(kVacuumSound, true);
+    if (tool == 4) {
+        audio().stopEffect(Vacuum_Sound_Id);  // One hum at a time, even after a lost touch end.
+        Vacuum_Sound_Id = audio().playEffect(kVacuumSound, true);
+        Vacuum_Moved = false;
+    }
 }
 
 void Phase4::moveGarbagePicker() {
@@ -245,8 +249,12 @@ void Phase4::rub() {
     toolInHand(tool)->setPosition(at + kReach[tool].sprite);
     patch->setPosition(at + kReach[tool].patch);
     schedule(&Phase4::Partical_Hide, kTick, kForever, kTick);
-    // The vacuum hums with one loop while it is held; a stop of it starts it again at the next move.
-    if (tool == 4 && Vacuum_Sound_Id == 0) Vacuum_Sound_Id = audio().playEffect(kVacuumSound, true);
+    // The vacuum hums with one loop while it rubs; after a stop (a finished spot, or a pause in the rub) the next
+    // move starts it again.
+    if (tool == 4) {
+        Vacuum_Moved = true;
+        if (Vacuum_Sound_Id == 0) Vacuum_Sound_Id = audio().playEffect(kVacuumSound, true);
+    }
 
     for (int j = 1; j <= kTargets[tool]; ++j) {
         engine::Sprite* spot = target(tool, j);

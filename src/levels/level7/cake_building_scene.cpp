@@ -204,11 +204,12 @@ void phase7_cakeview1::Set_texture() {
 }
 
 void phase7_cakeview1::Done_check() {
-    for (int category = flavour; category <= lettering; ++category) {
-        if (!categoryDone_[category]) return;
+    // Done pulses for a cake with all four parts on it, and stops when one is taken off again.
+    if (currentCake_ <= kCakes && cakeComplete(currentCake_)) {
+        side_panel::pulseDone(*done_);
+    } else {
+        side_panel::stopDonePulse(*done_);
     }
-    unschedule(&phase7_cakeview1::Done_check);
-    side_panel::pulseDone(*done_);
 }
 
 void phase7_cakeview1::Start_vocal() {

@@ -62,6 +62,7 @@ private:
     void doneTap();
     void lockTouches() override;
     int& pickOf(int category) override;
+    void recordChanged(int category) override;
     void picked(int category) override;
     engine::Sprite* work() const override;
     std::string bareWork() const override;
@@ -82,5 +83,4 @@ private:
     int currentCake_ = 1;
     bool newShape_ = false;
     bool doneLock_ = false;
-    std::array<bool, 5> categoryDone_{};
 };

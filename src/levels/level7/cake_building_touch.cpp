@@ -9,6 +9,7 @@
 #include "engine/scene/sprite.h"
 #include "levels/level7/cake_building_scene.h"
 #include "levels/level7/cake_records.h"
+#include "levels/level7/side_panel.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
 #include "toolkit/timed_actions.h"
@@ -20,7 +21,6 @@ using namespace bakery;
 
 constexpr float kTouchLock = 0.5f;
 constexpr float kDoneLock = 3.0f, kTouchesBack = 2.0f, kNextCake = 1.0f, kToGiftWrapping = 2.3f;
-constexpr float kDonePoll = 1.0f;
 constexpr float kShrink = 0.5f, kOnPlateScale = 0.3f, kToPlate = 0.3f;
 constexpr float kGragWait = 0.5f, kGrag = 0.5f, kPut = 0.26f;
 constexpr Vec2 kPlatePoints[] = {{}, {168, 636}, {358, 582}, {547, 642}};
@@ -75,8 +75,6 @@ void phase7_cakeview1::doneTap() {
     const int k = currentCake_;
     doneLock_ = true;
     done_->stopAllActions();
-    categoryDone_ = {};
-    schedule(&phase7_cakeview1::Done_check, kDonePoll);
     done_->run(pressBounce());
     TapSound();
     scheduleOnce(&phase7_cakeview1::Done_Enable, kDoneLock);
@@ -102,8 +100,11 @@ int& phase7_cakeview1::pickOf(int category) {
     return recordOf(category)[currentCake_];
 }
 
-void phase7_cakeview1::picked(int category) {
-    categoryDone_[category] = true;
+void phase7_cakeview1::recordChanged(int) {
+    if (!cakeComplete(currentCake_)) side_panel::stopDonePulse(*done_);
+}
+
+void phase7_cakeview1::picked(int) {
     scheduleOnce(&phase7_cakeview1::Set_texture, 0);
 }
 

@@ -266,6 +266,9 @@ void phase7_candyView2::nextCharacterArrive() {
     for (int cheer = 0; cheer < 3; ++cheer) little->addAnimation(1, "Happy", false);
     scheduleOnce(&phase7_candyView2::EntrySound, kEntrySoundAfter);
     walkIn();
+    // The drag hint starts over for the new customer: the lift after the last delivery came while input was off.
+    unschedule(&phase7_candyView2::onewayhint);
+    repeatHandHint();
 }
 
 void phase7_candyView2::idealAnimation() {

@@ -119,8 +119,7 @@ void phase7_candyView1::onTouchMoved(const engine::Touch& touch) {
 void phase7_candyView1::place(int i) {
     const int kind = kindOf(i);
     plate(kind)->stopActionsByTag(kPulseTag);
-    // The signs of the upper row's left three keep their pulse's size until the finger lifts.
-    if (kind == 1 || kind >= 5) plate(kind)->setScale(1);
+    plate(kind)->setScale(1);
     if (++placedCount_ == candy_shop::kMixed) scheduleOnce(&phase7_candyView1::lastDoneAnimation, kLastDoneAfter);
     placed_[static_cast<std::size_t>(i)] = true;
     candy(i)->setPosition(homeSpot(i));

@@ -72,6 +72,7 @@ private:
     void lockTouches() override;
     void tabChosen(int part) override;
     int& pickOf(int part) override;
+    void recordChanged(int part) override;
     void picked(int part) override;
     engine::Sprite* work() const override;
     std::string bareWork() const override;

@@ -79,6 +79,10 @@ int& phase7_cakeview2::pickOf(int part) {
     return recordOf(part)[currentBox_];
 }
 
+void phase7_cakeview2::recordChanged(int) {
+    if (!boxMatchesWish(currentBox_, wishForComparison_)) side_panel::stopDonePulse(*done_);
+}
+
 void phase7_cakeview2::picked(int) {
     customer_->clearTracks();
     customer_->setToSetupPose();
@@ -161,9 +165,12 @@ void phase7_cakeview2::refuse() {
 
 void phase7_cakeview2::Done_Check() {
     if (currentBox_ < 1 || currentBox_ > kBoxes) return;
-    if (!boxMatchesWish(currentBox_, wishForComparison_)) return;
-    side_panel::pulseDone(*done_);
-    unschedule(&phase7_cakeview2::Done_Check);
+    // Done pulses while the box is just as she wished, also again after a refusal once the box is put right.
+    if (boxMatchesWish(currentBox_, wishForComparison_)) {
+        side_panel::pulseDone(*done_);
+    } else {
+        side_panel::stopDonePulse(*done_);
+    }
 }
 
 void phase7_cakeview2::onBackKey() {

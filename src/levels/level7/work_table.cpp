@@ -62,12 +62,12 @@ void WorkTable::thumbnailTap(int category, int item) {
     panel_.thumbnail(category, item)->run(pressBounce());
     engine::Audio::current().playEffect(kTapSound);
     int& record = pickOf(category);
-    if (record == item) {
-        record = 0;
+    record = record == item ? 0 : item;
+    recordChanged(category);
+    if (record == 0) {
         deselect(category);
         return;
     }
-    record = item;
     picked(category);
 }
 

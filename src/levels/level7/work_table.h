@@ -47,6 +47,8 @@ protected:
     virtual void tabChosen(int category);
     /// The current work's record of `category`: the item on it, 0 for none.
     virtual int& pickOf(int category) = 0;
+    /// The record of `category` has just changed, to another item or to none.
+    virtual void recordChanged(int category) = 0;
     /// The item of `category` in its record has just gone on the work.
     virtual void picked(int category) = 0;
     /// The current work, as it looks with nothing of the first category on it.

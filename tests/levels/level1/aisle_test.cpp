@@ -133,6 +133,29 @@ TEST_F(Aisle, TheCustomersIdlePatternStaysQueuedButTheQueueStaysSmall) {
     EXPECT_LT(customer.queued(1), 7 * pattern);
 }
 
+// A scroll button pressed shrinks a little while the finger holds it, and comes back to its size when the finger
+// lifts, also when it was held for longer than the one-second scroll.
+TEST_F(Aisle, AScrollButtonComesBackUpWithTheFinger) {
+    aisle().Penal_open();  // The shopping: the buttons grow in.
+    seconds(2);
+    struct Case {
+        bool right;
+        float held;
+    };
+    const Case cases[] = {{true, 0.3f}, {true, 1.5f}, {false, 1.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.right ? "right " : "left ") << c.held << " s");
+        engine::Sprite* button = c.right ? aisle().right() : aisle().left();
+        const Vec2 at = centreOf(*button);
+        press(at);
+        EXPECT_FLOAT_EQ(button->scale(), 0.9f);
+        seconds(c.held);
+        lift(at);
+        EXPECT_FLOAT_EQ(button->scale(), 1);
+        seconds(1.2f);
+    }
+}
+
 }  // namespace
 
 class AisleOpening : public Level1Stage {};

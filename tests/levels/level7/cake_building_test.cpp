@@ -113,14 +113,23 @@ TEST_F(CakeBuilding, DoneTakesEvenABareCakeAndTheNextOneGetsItsOwnShape) {
               "ph7_thumb_cake" + std::to_string(bakery().cakeShape()) + "_flavour01.png");
 }
 
-TEST_F(CakeBuilding, DonePulsesOnceAllFourAreChosenInAnyOrder) {
+// Done pulses while, and only while, the cake has all four parts: taking one off stops the pulse at once, and putting
+// one back starts it again.
+TEST_F(CakeBuilding, DonePulsesOnlyWhileAllFourAreOnTheCake) {
     enterWithShape(2);
     for (int category : {lettering, cream, flavour}) pick(category, 2);
     seconds(1.1f);
-    EXPECT_EQ(bakery().doneButton()->runningActions(), 0);
+    EXPECT_FALSE(pulses(bakery().doneButton()));
     pick(decoration, 1);
     seconds(1.1f);
-    EXPECT_GT(bakery().doneButton()->runningActions(), 0);
+    EXPECT_TRUE(pulses(bakery().doneButton()));
+    pick(decoration, 1);  // Taken off again.
+    EXPECT_FLOAT_EQ(bakery().doneButton()->scale(), 1);
+    seconds(1.1f);
+    EXPECT_FALSE(pulses(bakery().doneButton()));
+    pick(decoration, 4);
+    seconds(1.1f);
+    EXPECT_TRUE(pulses(bakery().doneButton()));
 }
 
 TEST_F(CakeBuilding, AfterTheThirdCakeNoTouchReachesTheRecords) {
