@@ -1,5 +1,6 @@
 #include "toolkit/scene_helpers.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/actions/actions.h"
@@ -58,6 +59,12 @@ engine::Sprite* createSprite(engine::Node* parent, const std::string& file, engi
 
 engine::Sprite* createSprite(engine::Node* parent, const std::string& file, float x, float y, int z) {
     return createSprite(parent, file, {x, y}, z);
+}
+
+bool drawnInFront(const engine::Node& node, const engine::Node& sibling) {
+    // A parent keeps its children in drawing order.
+    const std::vector<engine::Node*>& children = node.parent()->children();
+    return std::find(children.begin(), children.end(), &sibling) < std::find(children.begin(), children.end(), &node);
 }
 
 void LogTouch(engine::Vec2 point, int width) {

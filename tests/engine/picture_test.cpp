@@ -177,6 +177,7 @@ TEST_F(Pictures, SpriteDrawsItsInkInsideItsBoxAndASwapKeepsTheSize) {
     box.setAnchor({0, 0});
     box.setScale(2);
     EXPECT_EQ(box.boundingBox(), (Rect{0, 0, 200, 100}));
+    EXPECT_EQ(box.drawnBox(), (Rect{20, 10, 160, 80}));
     director().draw();
     ASSERT_EQ(graphics_.lastVertices.size(), 4u);
     EXPECT_EQ(graphics_.lastVertices[0].position, (Vec2{20, 768 - 10}));   // Ink's lower left, y down.

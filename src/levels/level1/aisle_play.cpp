@@ -95,18 +95,24 @@ bool Phase_1::onTouchBegan(const engine::Touch& touch) {
             heldKind = hintMode = 1;
             pointAt(kOverBin);
         }
-        if (freshFood[k]->boundingBox().contains(trolleyTouchPoint) && freshFood[k]->opacity() == kLive) {
-            settingPanel()->setVisible(false);
-            freshFood[k]->setLocalZOrder(kHeldZ);
-            unschedule(&Phase_1::Hint_Animation);
-            scheduleOnce(&Phase_1::Food_IN_put, 0);
-            heldItem = k;
-            Hint_phase1->HideHint();
-            heldKind = hintMode = 2;
-            const Vec2 place = placeOnScene(slotItem[k]);
-            pointAt({place.x, place.y + kOverPlace});
-            return true;
-        }
+    }
+    // The fresh foods lie heaped in the trolley: the one drawn on top is the one under the finger.
+    int fresh = 0;
+    for (int k = 1; k <= kSlots; ++k) {
+        if (!freshFood[k]->drawnBox().contains(trolleyTouchPoint) || freshFood[k]->opacity() != kLive) continue;
+        if (fresh == 0 || drawnInFront(*freshFood[k], *freshFood[fresh])) fresh = k;
+    }
+    if (fresh != 0) {
+        settingPanel()->setVisible(false);
+        freshFood[fresh]->setLocalZOrder(kHeldZ);
+        unschedule(&Phase_1::Hint_Animation);
+        scheduleOnce(&Phase_1::Food_IN_put, 0);
+        heldItem = fresh;
+        Hint_phase1->HideHint();
+        heldKind = hintMode = 2;
+        const Vec2 place = placeOnScene(slotItem[fresh]);
+        pointAt({place.x, place.y + kOverPlace});
+        return true;
     }
 
     if (rightButton->boundingBox().contains(world) && rightButton->opacity() == kLive && scrolling == 0) {

@@ -57,7 +57,8 @@ TEST_F(Aisle, EveryFreshFoodHeldOnItsOwnPlaceIsTakenAndOnlyThere) {
     // Offsets of the place from the finger: the box around the finger reaches 75 either side, 50 down and 100 up.
     const Vec2 refused[] = {{100, 0}, {-100, 0}, {0, -60}, {0, 110}};
     const Vec2 accepted[] = {{0, 0}, {60, 0}, {-60, 0}, {0, -40}, {0, 90}};
-    for (int slot = 1; slot <= Phase_1::kSlots; ++slot) {
+    // From the top of the heap in the trolley down: each food is pressed where it shows.
+    for (int slot = Phase_1::kSlots; slot >= 1; --slot) {
         engine::Sprite* fresh = aisle().fresh(slot);
         press(centreOf(*fresh));
         const Vec2 place = aisle().placeOnScene(aisle().slotFood(slot));
@@ -77,14 +78,24 @@ TEST_F(Aisle, EveryFreshFoodHeldOnItsOwnPlaceIsTakenAndOnlyThere) {
     EXPECT_EQ(aisle().progress_(), 2 * Phase_1::kSlots + 2) << "the fifth place ends the stage";
 }
 
+TEST_F(Aisle, ThePressTakesTheFreshFoodDrawnOnTopOfTheHeap) {
+    toStageTwo();
+    // Foods 1, 3 and 5 lie nearly on one another in the trolley, and 5 was put in last.
+    const engine::Sprite& top = *aisle().fresh(5);
+    const Vec2 onTop = top.boundingBox().centre();
+    for (int under : {1, 3}) ASSERT_TRUE(aisle().fresh(under)->boundingBox().contains(onTop)) << "food " << under;
+    press(centreOf(top));
+    EXPECT_EQ(aisle().held(), 5);
+}
+
 TEST_F(Aisle, AFoodPickedJustAfterAPlacingKeepsFollowingTheFinger) {
     toStageTwo();
-    press(centreOf(*aisle().fresh(1)));
-    moveTo(fingerOnPlace(1, {}));
-    lift(fingerOnPlace(1, {}));
-    ASSERT_EQ(aisle().fresh(1)->opacity(), 250);
+    press(centreOf(*aisle().fresh(5)));
+    moveTo(fingerOnPlace(5, {}));
+    lift(fingerOnPlace(5, {}));
+    ASSERT_EQ(aisle().fresh(5)->opacity(), 250);
     // The sparkle of the first placing comes half a second after it, while the second food is in the hand.
-    engine::Sprite* second = aisle().fresh(2);
+    engine::Sprite* second = aisle().fresh(4);
     const Vec2 from = centreOf(*second);
     press(from);
     Vec2 finger = from;

@@ -122,6 +122,22 @@ TEST_F(CounterTest, AWrongFoodFliesHomeAndIsRefusedOnceInTwoSeconds) {
     EXPECT_EQ(counter.servedCount(), 0);
 }
 
+TEST_F(CounterTest, OfFoodsLyingOverOneAnotherThePressTakesTheOneInFront) {
+    phase3_foodview& counter = enter();
+    waitForOrder();
+    // The pizza stands in front of the burger, over its lower corner.
+    const engine::Sprite& burger = *counter.tableItem(11);
+    const engine::Sprite& pizza = *counter.tableItem(12);
+    const engine::Vec2 overlap{872, 110};
+    ASSERT_TRUE(burger.boundingBox().contains(overlap) && pizza.boundingBox().contains(overlap));
+    press(overlap);
+    EXPECT_EQ(counter.selectedItem(), 12);
+    lift(overlap);
+    seconds(1);
+    press(burger.boundingBox().centre());  // Within the pizza's picture, but in its clear margin.
+    EXPECT_EQ(counter.selectedItem(), 11);
+}
+
 TEST_F(CounterTest, TheHandComesBackAfterAReleaseUntilTheFirstRightFood) {
     phase3_foodview& counter = enterWithOrderOf(2);
     waitForOrder();
