@@ -87,6 +87,7 @@ bool phase3_foodview::onTouchBegan(const engine::Touch& touch) {
 void phase3_foodview::pickUp(int item) {
     selected_item = item;
     engine::Sprite* food = tableItem(item);
+    food->stopAllActions();  // A refused food may still be flying home: from now on it follows the finger.
     if (hasDragPicture(item)) food->setTexture("ph3_table_item_second" + std::to_string(item) + ".png");
     hint_layer->HideHint();
     engine::Audio::current().playEffect("Tap button.mp3");

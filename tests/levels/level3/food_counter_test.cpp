@@ -122,6 +122,27 @@ TEST_F(CounterTest, AWrongFoodFliesHomeAndIsRefusedOnceInTwoSeconds) {
     EXPECT_EQ(counter.servedCount(), 0);
 }
 
+TEST_F(CounterTest, ARefusedFoodPickedUpAgainOnItsWayHomeStaysWithTheFinger) {
+    phase3_foodview& counter = enter();
+    waitForOrder();
+    const int wrong = unwanted();
+    engine::Sprite& food = *counter.tableItem(wrong);
+    const engine::Vec2 home = food.position();
+    press(wrong);
+    moveTo(kPlateAim);
+    ASSERT_EQ(counter.selectedItem(), 0) << "refused";
+    lift(kPlateAim);
+
+    const engine::Vec2 midway = food.position();
+    ASSERT_GT(engine::distance(midway, home), 20) << "still flying";
+    press(midway);
+    ASSERT_EQ(counter.selectedItem(), wrong);
+    seconds(0.4f);
+    EXPECT_LT(engine::distance(food.position(), midway), 1) << "held where the finger took it";
+    moveTo(midway + engine::Vec2{10, 0});
+    EXPECT_LT(engine::distance(food.position(), midway + engine::Vec2{10, 80}), 1);
+}
+
 TEST_F(CounterTest, OfFoodsLyingOverOneAnotherThePressTakesTheOneInFront) {
     phase3_foodview& counter = enter();
     waitForOrder();
