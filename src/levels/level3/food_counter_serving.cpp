@@ -1,5 +1,5 @@
-// Serving: a food is picked from the counter, dragged above the finger and judged as soon as it touches the square
-// over the plate. A right one lands on the plate, a wrong one flies home; the last one sends the customer off.
+// Serving: a food is picked from the counter, dragged above the finger and judged as soon as it shows over the
+// plate. A right one lands on the plate, a wrong one flies home; the last one sends the customer off.
 
 #include <string>
 
@@ -103,7 +103,7 @@ void phase3_foodview::onTouchMoved(const engine::Touch& touch) {
     food->setPosition(touch_pos + kAboveFinger);
     food->setLocalZOrder(kDraggedZ);
     settingPanel()->setVisible(false);
-    if (!food->boundingBox().meets(kDropSquare)) return;
+    if (!kOverPlate.contains(food->drawnBox().centre())) return;
     for (int k = 1; k <= order_.size; ++k) {
         if (food->tag() == cloudItem(k)->tag() && !order_closed) {
             serve(*food, k);

@@ -28,7 +28,7 @@ namespace counter_testing {
 using stage_support::kFrame;
 using stage_support::ListeningDevice;
 
-// The food rides 80 above the finger: a finger on the plate brings it onto the square over the plate.
+// The food rides 80 above the finger: a finger on the plate shows it over the plate's back, where it is judged.
 constexpr engine::Vec2 kPlateAim{521, 280};
 
 std::vector<Screen>& screensMade();
