@@ -1,0 +1,113 @@
+#pragma once
+
+// A mouse that aims where the player sees a thing: at the middle of the pixels that the thing paints in the window,
+// found by drawing the frame with and without it, and pressed there through the desktop's own pointer path.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/director.h"
+#include "engine/scene/node.h"
+#include "platform/offscreen_graphics.h"
+#include "platform/touches.h"
+
+namespace stage_support {
+
+/// The window that the seen finger looks at: the default window's size, drawn in memory.
+inline std::unique_ptr<engine::Graphics> seenWindow() {
+    return platform::makeSoftwareGraphics(1280, 768, std::string(GROCERY_RESOURCES) + "/fonts/Quicksand-Bold.ttf");
+}
+
+class SeenFinger {
+public:
+    /// `drawing` is the device that `director` draws on.
+    SeenFinger(engine::Director& director, engine::Graphics& drawing)
+        : director_(director), drawing_(drawing), touches_(director) {}
+
+    /// Where `thing` shows, from 0 to 1 across the window from its top left: the middle of the pixels it changes,
+    /// or, where that middle falls on none of them (a ring, a crescent), the nearest one it paints. Nothing when it
+    /// shows nowhere, hidden or covered.
+    std::optional<engine::Vec2> middleOf(engine::Node& thing) {
+        director_.draw();
+        const engine::Image with = drawing_.readTarget(0);
+        const bool visible = thing.isVisible();
+        thing.setVisible(false);
+        director_.draw();
+        const engine::Image without = drawing_.readTarget(0);
+        thing.setVisible(visible);
+
+        std::vector<bool> painted(static_cast<std::size_t>(with.width) * static_cast<std::size_t>(with.height));
+        double sumX = 0;
+        double sumY = 0;
+        long count = 0;
+        for (int y = 0; y < with.height; ++y) {
+            for (int x = 0; x < with.width; ++x) {
+                const std::size_t at =
+                    static_cast<std::size_t>(y) * static_cast<std::size_t>(with.width) + static_cast<std::size_t>(x);
+                int change = 0;
+                for (std::size_t c = 0; c < 3; ++c)
+                    change += std::abs(with.rgba[at * 4 + c] - without.rgba[at * 4 + c]);
+                // Past the faint edge where the picture fades into what lies behind it.
+                if (change < kClearBelow) continue;
+                painted[at] = true;
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+        }
+        if (count == 0) return std::nullopt;
+        const int middleX = static_cast<int>(sumX / static_cast<double>(count) + 0.5);
+        const int middleY = static_cast<int>(sumY / static_cast<double>(count) + 0.5);
+        int bestX = middleX;
+        int bestY = middleY;
+        long best = -1;
+        for (int y = 0; y < with.height; ++y) {
+            for (int x = 0; x < with.width; ++x) {
+                if (!painted[static_cast<std::size_t>(y) * static_cast<std::size_t>(with.width) +
+                             static_cast<std::size_t>(x)])
+                    continue;
+                const long distance =
+                    static_cast<long>(x - middleX) * (x - middleX) + static_cast<long>(y - middleY) * (y - middleY);
+                if (best < 0 || distance < best) {
+                    best = distance;
+                    bestX = x;
+                    bestY = y;
+                }
+            }
+        }
+        return engine::Vec2{(static_cast<float>(bestX) + 0.5f) / static_cast<float>(with.width),
+                            (static_cast<float>(bestY) + 0.5f) / static_cast<float>(with.height)};
+    }
+
+    /// The mouse button goes down at `across` (0 to 1 from the window's top left), and the frame runs.
+    void press(engine::Vec2 across) { mouse(engine::TouchPhase::began, across); }
+    void moveTo(engine::Vec2 across) { mouse(engine::TouchPhase::moved, across); }
+    void lift(engine::Vec2 across) { mouse(engine::TouchPhase::ended, across); }
+
+    /// A window point as a text, for a test's message.
+    static std::string pixel(engine::Vec2 across) {
+        return "window pixel (" + std::to_string(static_cast<int>(across.x * 1280)) + ", " +
+               std::to_string(static_cast<int>(across.y * 768)) + ")";
+    }
+
+private:
+    static constexpr int kClearBelow = 24;
+
+    void mouse(engine::TouchPhase phase, engine::Vec2 across) {
+        touches_.mouse(phase, across.x, across.y);
+        director_.frame(1.0f / 60);
+    }
+
+    engine::Director& director_;
+    engine::Graphics& drawing_;
+    platform::Touches touches_;
+};
+
+}  // namespace stage_support
