@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -91,6 +93,42 @@ public:
     void moveTo(engine::Vec2 across) { mouse(engine::TouchPhase::moved, across); }
     void lift(engine::Vec2 across) { mouse(engine::TouchPhase::ended, across); }
 
+    /// Presses each of `things` at the middle of where it shows and moves the mouse by `nudge` (across the window):
+    /// the one pressed must come along, and no other. Returns what went wrong, one line a thing; `settle` runs after
+    /// each lift, until the next can be taken.
+    std::vector<std::string> takeEach(const std::vector<std::pair<std::string, engine::Node*>>& things,
+                                      engine::Vec2 nudge, const std::function<void()>& settle) {
+        std::vector<std::string> faults;
+        for (const auto& [name, thing] : things) {
+            const auto middle = middleOf(*thing);
+            if (!middle) {
+                faults.push_back(name + " shows nowhere");
+                continue;
+            }
+            std::vector<engine::Vec2> before;
+            for (const auto& other : things) before.push_back(seenAt(*other.second));
+            press(*middle);
+            for (int step = 1; step <= 4; ++step) moveTo(*middle + nudge * (static_cast<float>(step) / 4));
+            std::string came;
+            bool itCame = false;
+            for (std::size_t i = 0; i < things.size(); ++i) {
+                if (engine::distance(seenAt(*things[i].second), before[i]) < kCame) continue;
+                if (things[i].second == thing) {
+                    itCame = true;
+                } else {
+                    came += (came.empty() ? "" : ", ") + things[i].first;
+                }
+            }
+            if (!itCame || !came.empty()) {
+                faults.push_back(name + " pressed at " + pixel(*middle) + ": " + (itCame ? "it came" : "it stayed") +
+                                 (came.empty() ? "" : ", and " + came + " came"));
+            }
+            lift(*middle + nudge);
+            settle();
+        }
+        return faults;
+    }
+
     /// A window point as a text, for a test's message.
     static std::string pixel(engine::Vec2 across) {
         return "window pixel (" + std::to_string(static_cast<int>(across.x * 1280)) + ", " +
@@ -99,6 +137,11 @@ public:
 
 private:
     static constexpr int kClearBelow = 24;
+    static constexpr float kCame = 5;  // Design points that a thing taken along moves at least.
+
+    static engine::Vec2 seenAt(const engine::Node& thing) {
+        return thing.parent() ? thing.parent()->toWorld(thing.position()) : thing.position();
+    }
 
     void mouse(engine::TouchPhase phase, engine::Vec2 across) {
         touches_.mouse(phase, across.x, across.y);

@@ -1,0 +1,62 @@
+// What the child drags at the checkout is taken where the child sees it: pressed with the mouse at the middle of
+// what it paints in the window.
+
+#include "checkout/bag_packing_scene.h"
+#include "checkout/cash_drawer_scene.h"
+#include "checkout/goods.h"
+#include "checkout/hand_over.h"
+#include "checkout/money.h"
+#include "checkout_stage.h"
+#include "support/seen_finger.h"
+
+namespace checkout_testing {
+namespace {
+
+using Things = std::vector<std::pair<std::string, engine::Node*>>;
+using Faults = std::vector<std::string>;
+
+class SeenCheckout : public CheckoutStage {
+protected:
+    SeenCheckout() : CheckoutStage(stage_support::seenWindow()), mouse_(*director_, *drawing_) {}
+    /// Those of the layer's own pictures that show one of `files`.
+    Things onLayer(const std::vector<std::string>& files) const {
+        Things things;
+        for (const std::string& file : files) {
+            for (engine::Sprite* sprite : sprites(file)) {
+                if (sprite->parent() == &layer()) things.emplace_back(file, sprite);
+            }
+        }
+        return things;
+    }
+
+    stage_support::SeenFinger mouse_;
+};
+
+TEST_F(SeenCheckout, EveryPieceOfMoneyOnTheCounterIsTakenWhereItShows) {
+    prepareHandOver(1);
+    enter<MoneyCollection>();
+    seconds(1.0f);  // The pieces have dropped onto the counter and the drawer is open.
+    std::vector<std::string> files;
+    for (int kind = 1; kind <= checkout::kMoneyKinds; ++kind) files.push_back(checkout::moneyPicture(kind));
+    const Things pieces = onLayer(files);
+    ASSERT_GE(pieces.size(), 4u);
+    EXPECT_EQ(mouse_.takeEach(pieces, {0, -0.03f}, [this] { seconds(1); }), Faults{});
+}
+
+TEST_F(SeenCheckout, EveryGoodOnThePackingTableIsTakenWhereItShows) {
+    for (const int chain : {1, 2, 71, 72}) {
+        prepareHandOver(chain);
+        characterselected = 1;
+        enter<BagPackingView>();
+        seconds(2.5f);  // After the baby's clap.
+        std::vector<std::string> files;
+        for (const checkout::GoodLook& good : checkout::goodsOf(*checkout::readHandOver()))
+            files.push_back(good.picture);
+        const Things goods = onLayer(files);
+        ASSERT_FALSE(goods.empty()) << "chain " << chain;
+        EXPECT_EQ(mouse_.takeEach(goods, {0.03f, 0}, [this] { seconds(1); }), Faults{}) << "chain " << chain;
+    }
+}
+
+}  // namespace
+}  // namespace checkout_testing
