@@ -61,10 +61,13 @@ engine::Sprite* createSprite(engine::Node* parent, const std::string& file, floa
     return createSprite(parent, file, {x, y}, z);
 }
 
-bool drawnInFront(const engine::Node& node, const engine::Node& sibling) {
+bool showsOver(const engine::Sprite& sprite, const engine::Sprite* shown, engine::Vec2 point) {
+    if (!shown) return true;
+    const bool paints = sprite.paintsAt(point);
+    if (paints != shown->paintsAt(point)) return paints;
     // A parent keeps its children in drawing order.
-    const std::vector<engine::Node*>& children = node.parent()->children();
-    return std::find(children.begin(), children.end(), &sibling) < std::find(children.begin(), children.end(), &node);
+    const std::vector<engine::Node*>& children = sprite.parent()->children();
+    return std::find(children.begin(), children.end(), shown) < std::find(children.begin(), children.end(), &sprite);
 }
 
 void LogTouch(engine::Vec2 point, int width) {

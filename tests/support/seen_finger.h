@@ -34,8 +34,8 @@ public:
         : director_(director), drawing_(drawing), touches_(director) {}
 
     /// Where `thing` shows, from 0 to 1 across the window from its top left: the middle of the pixels it changes,
-    /// or, where that middle falls on none of them (a ring, a crescent), the nearest one it paints. Nothing when it
-    /// shows nowhere, hidden or covered.
+    /// or, where that middle falls outside them or on their edge (a ring, a crescent), the pixel deepest inside
+    /// them. Nothing when it shows nowhere, hidden or covered.
     std::optional<engine::Vec2> middleOf(engine::Node& thing) {
         director_.draw();
         const engine::Image with = drawing_.readTarget(0);
@@ -65,20 +65,39 @@ public:
             }
         }
         if (count == 0) return std::nullopt;
-        const int middleX = static_cast<int>(sumX / static_cast<double>(count) + 0.5);
-        const int middleY = static_cast<int>(sumY / static_cast<double>(count) + 0.5);
-        int bestX = middleX;
-        int bestY = middleY;
-        long best = -1;
-        for (int y = 0; y < with.height; ++y) {
-            for (int x = 0; x < with.width; ++x) {
-                if (!painted[static_cast<std::size_t>(y) * static_cast<std::size_t>(with.width) +
-                             static_cast<std::size_t>(x)])
-                    continue;
-                const long distance =
-                    static_cast<long>(x - middleX) * (x - middleX) + static_cast<long>(y - middleY) * (y - middleY);
-                if (best < 0 || distance < best) {
-                    best = distance;
+        // How far each pixel lies inside what shows, in steps to the nearest pixel that does not.
+        const int width = with.width;
+        const int height = with.height;
+        std::vector<int> depth(painted.size(), 0);
+        const auto at = [width](int x, int y) {
+            return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+        };
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (!painted[at(x, y)]) continue;
+                const int left = x > 0 ? depth[at(x - 1, y)] : 0;
+                const int up = y > 0 ? depth[at(x, y - 1)] : 0;
+                depth[at(x, y)] = std::min(left, up) + 1;
+            }
+        }
+        for (int y = height - 1; y >= 0; --y) {
+            for (int x = width - 1; x >= 0; --x) {
+                if (!painted[at(x, y)]) continue;
+                const int right = x + 1 < width ? depth[at(x + 1, y)] : 0;
+                const int down = y + 1 < height ? depth[at(x, y + 1)] : 0;
+                depth[at(x, y)] = std::min(depth[at(x, y)], std::min(right, down) + 1);
+            }
+        }
+        int bestX = static_cast<int>(sumX / static_cast<double>(count) + 0.5);
+        int bestY = static_cast<int>(sumY / static_cast<double>(count) + 0.5);
+        // The middle, unless it falls outside what shows (a ring, a crescent) or on its very edge: then the point
+        // deepest inside it.
+        if (depth[at(bestX, bestY)] < kWellInside) {
+            int deepest = 0;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    if (depth[at(x, y)] <= deepest) continue;
+                    deepest = depth[at(x, y)];
                     bestX = x;
                     bestY = y;
                 }
@@ -137,7 +156,8 @@ public:
 
 private:
     static constexpr int kClearBelow = 24;
-    static constexpr float kCame = 5;  // Design points that a thing taken along moves at least.
+    static constexpr int kWellInside = 4;  // Window pixels from the edge of what shows.
+    static constexpr float kCame = 5;      // Design points that a thing taken along moves at least.
 
     static engine::Vec2 seenAt(const engine::Node& thing) {
         return thing.parent() ? thing.parent()->toWorld(thing.position()) : thing.position();

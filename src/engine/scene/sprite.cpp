@@ -67,6 +67,18 @@ Rect Sprite::drawnBox() const {
     return toParent().bounds(painted);
 }
 
+bool Sprite::paintsAt(Vec2 point) const {
+    if (!texture_ || part_.empty() || !drawnBox().contains(point)) return false;
+    const auto toLocal = toParent().inverse();
+    if (!toLocal) return false;
+    Vec2 local = (*toLocal)(point);
+    const Size size = contentSize();
+    if (flippedX_) local.x = size.width - local.x;
+    if (flippedY_) local.y = size.height - local.y;
+    return texture_->paintsAt(
+        {part_.x + local.x * part_.width / size.width, part_.y + local.y * part_.height / size.height});
+}
+
 void Sprite::draw(Canvas& canvas, const Affine& toDesign) {
     if (!texture_) return;
     const Color tint{color().r, color().g, color().b, opacity()};

@@ -96,11 +96,11 @@ bool Phase_1::onTouchBegan(const engine::Touch& touch) {
             pointAt(kOverBin);
         }
     }
-    // The fresh foods lie heaped in the trolley: the one drawn on top is the one under the finger.
+    // The fresh foods lie heaped in the trolley: the one that shows under the finger is taken.
     int fresh = 0;
     for (int k = 1; k <= kSlots; ++k) {
         if (!freshFood[k]->drawnBox().contains(trolleyTouchPoint) || freshFood[k]->opacity() != kLive) continue;
-        if (fresh == 0 || drawnInFront(*freshFood[k], *freshFood[fresh])) fresh = k;
+        if (showsOver(*freshFood[k], fresh == 0 ? nullptr : freshFood[fresh], trolleyTouchPoint)) fresh = k;
     }
     if (fresh != 0) {
         settingPanel()->setVisible(false);

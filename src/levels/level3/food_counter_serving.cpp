@@ -72,13 +72,12 @@ bool phase3_foodview::onTouchBegan(const engine::Touch& touch) {
     // An end can be lost while input is off: whatever is still held goes home before anything else is picked.
     if (selected_item != 0) sendHome(*tableItem(selected_item));
     if (!counter_open) return true;
-    // Foods overlap on the counter: the one that the child sees under the finger is taken, the one drawn in front
-    // where its paint lies, not where its picture's clear margin reaches.
+    // Foods overlap on the counter: the one that the child sees under the finger is taken.
     int picked = 0;
     for (int n = 1; n <= food_counter::kFoods; ++n) {
         engine::Sprite* food = tableItem(n);
         if (food->opacity() != kFree || !food->drawnBox().contains(touch_pos)) continue;
-        if (picked == 0 || drawnInFront(*food, *tableItem(picked))) picked = n;
+        if (showsOver(*food, picked == 0 ? nullptr : tableItem(picked), touch_pos)) picked = n;
     }
     if (picked != 0) pickUp(picked);
     return true;

@@ -6,6 +6,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "level1_stage.h"
+#include "support/seen_finger.h"
 
 namespace level1_testing {
 namespace {
@@ -17,6 +18,8 @@ constexpr Vec2 kBinDrop{404, 254 - kLift};  // A finger here holds the food on t
 
 class Aisle : public Level1Stage {
 protected:
+    Aisle() = default;
+    explicit Aisle(std::unique_ptr<engine::Graphics> drawing) : Level1Stage(std::move(drawing)) {}
     void SetUp() override {
         aisle_ = &enter<Phase_1>();
         seconds(4.2f);  // The aisle has panned to its left half and takes touches.
@@ -86,6 +89,27 @@ TEST_F(Aisle, ThePressTakesTheFreshFoodDrawnOnTopOfTheHeap) {
     for (int under : {1, 3}) ASSERT_TRUE(aisle().fresh(under)->boundingBox().contains(onTop)) << "food " << under;
     press(centreOf(top));
     EXPECT_EQ(aisle().held(), 5);
+}
+
+// Pressed with the mouse at the middle of what each paints in the window.
+class SeenAisle : public Aisle {
+protected:
+    SeenAisle() : Aisle(stage_support::seenWindow()) {}
+    using Things = std::vector<std::pair<std::string, engine::Node*>>;
+};
+
+TEST_F(SeenAisle, EveryRottenAndEveryFreshFoodIsTakenWhereItShows) {
+    stage_support::SeenFinger mouse(*director_, *drawing_);
+    Things rotten;
+    Things fresh;
+    for (int slot = 1; slot <= Phase_1::kSlots; ++slot) {
+        rotten.emplace_back("rotten food " + std::to_string(slot), aisle().rotten(slot));
+        fresh.emplace_back("fresh food " + std::to_string(slot), aisle().fresh(slot));
+    }
+    const auto settle = [this] { seconds(1.2f); };
+    EXPECT_EQ(mouse.takeEach(rotten, {0.02f, 0}, settle), std::vector<std::string>{});
+    toStageTwo();
+    EXPECT_EQ(mouse.takeEach(fresh, {0.02f, 0}, settle), std::vector<std::string>{});
 }
 
 TEST_F(Aisle, AFoodPickedJustAfterAPlacingKeepsFollowingTheFinger) {
