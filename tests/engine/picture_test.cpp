@@ -194,6 +194,27 @@ TEST_F(Pictures, SpriteDrawsItsInkInsideItsBoxAndASwapKeepsTheSize) {
     EXPECT_EQ(box.contentSize(), (Size{100, 50}));
 }
 
+TEST_F(Pictures, ASpritePaintsWhereItsPixelsShowMirroredWithIt) {
+    // Eight by four pixels on one point each: the left half paint, the right half clear.
+    Image image{8, 4, {}};
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x)
+            image.rgba.insert(image.rgba.end(), {200, 0, 0, x < 4 ? std::uint8_t{255} : std::uint8_t{0}});
+    }
+    Scene& scene = show();
+    Sprite& half =
+        *scene.add(std::make_unique<Sprite>(makeTexture(graphics_, image, {0, "half", {8, 4}, {0, 0, 8, 4}})));
+    half.setAnchor({0, 0});
+    half.setPosition({100, 100});
+    half.setScale(10);
+    EXPECT_TRUE(half.paintsAt({115, 120}));
+    EXPECT_FALSE(half.paintsAt({165, 120}));
+    EXPECT_FALSE(half.paintsAt({15, 120})) << "outside the picture";
+    half.setFlippedX(true);
+    EXPECT_FALSE(half.paintsAt({115, 120}));
+    EXPECT_TRUE(half.paintsAt({165, 120}));
+}
+
 TEST_F(Pictures, OneDrawCallForManySpritesOfOnePicture) {
     Scene& scene = show();
     for (int i = 0; i < 50; ++i) scene.add(Sprite::create("ball.png"))->setPosition({i * 10.0f, 100});
