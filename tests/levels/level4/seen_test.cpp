@@ -1,0 +1,44 @@
+// The tools and the delivered boxes are taken where the child sees them: pressed with the mouse at the middle of
+// what each paints in the window.
+
+#include "clean_up_stage.h"
+#include "engine/scene/sprite.h"
+#include "support/seen_finger.h"
+
+namespace clean_up_testing {
+namespace {
+
+using Things = std::vector<std::pair<std::string, engine::Node*>>;
+
+class SeenShop : public CleanUpStage {
+protected:
+    SeenShop() : CleanUpStage(stage_support::seenWindow()), mouse_(*director_, *drawing_) {}
+    stage_support::SeenFinger mouse_;
+};
+
+TEST_F(SeenShop, TheToolsOfTheFirstStageAreTakenWhereTheyShow) {
+    // A tool taken leaves its picture in the panel; the tool in the hand is another.
+    for (const int tool : {1, 2}) {
+        const auto middle = mouse_.middleOf(*shop().toolIcon(tool));
+        ASSERT_TRUE(middle) << "tool " << tool;
+        mouse_.press(*middle);
+        EXPECT_EQ(shop().activeTool(), tool) << "at " << mouse_.pixel(*middle);
+        mouse_.lift(*middle);
+        seconds(1);
+    }
+}
+
+TEST_F(SeenShop, EveryBoxOnTopOfTheTruckIsTakenWhereItShows) {
+    shop().Truck_Anter();
+    seconds(5.6f);
+    // Boxes 4 to 6 lie on 1 to 3, which look the same and are taken only once the box above is on its shelf.
+    Things boxes;
+    for (int i = 4; i <= Phase4::kBoxes; ++i) {
+        shop().box(i - 3)->setVisible(false);
+        boxes.emplace_back("box " + std::to_string(i), shop().box(i));
+    }
+    EXPECT_EQ(mouse_.takeEach(boxes, {0.02f, 0}, [this] { seconds(1); }), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace clean_up_testing
