@@ -36,14 +36,19 @@ public:
     /// Where `thing` shows, from 0 to 1 across the window from its top left: the middle of the pixels it changes,
     /// or, where that middle falls outside them or on their edge (a ring, a crescent), the pixel deepest inside
     /// them. Nothing when it shows nowhere, hidden or covered.
-    std::optional<engine::Vec2> middleOf(engine::Node& thing) {
+    std::optional<engine::Vec2> middleOf(engine::Node& thing) { return middleOf(std::vector<engine::Node*>{&thing}); }
+    /// The same for a thing drawn in several parts.
+    std::optional<engine::Vec2> middleOf(const std::vector<engine::Node*>& parts) {
         director_.draw();
         const engine::Image with = drawing_.readTarget(0);
-        const bool visible = thing.isVisible();
-        thing.setVisible(false);
+        std::vector<bool> visible;
+        for (engine::Node* part : parts) {
+            visible.push_back(part->isVisible());
+            part->setVisible(false);
+        }
         director_.draw();
         const engine::Image without = drawing_.readTarget(0);
-        thing.setVisible(visible);
+        for (std::size_t i = 0; i < parts.size(); ++i) parts[i]->setVisible(visible[i]);
 
         std::vector<bool> painted(static_cast<std::size_t>(with.width) * static_cast<std::size_t>(with.height));
         double sumX = 0;
