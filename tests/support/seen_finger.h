@@ -22,9 +22,10 @@
 
 namespace stage_support {
 
-/// The window that the seen finger looks at: the default window's size, drawn in memory.
+/// The window that the seen finger looks at, drawn in memory: the default window's shape at half its size, which
+/// draws four times faster and still tells apart what lies two points from each other.
 inline std::unique_ptr<engine::Graphics> seenWindow() {
-    return platform::makeSoftwareGraphics(1280, 768, std::string(GROCERY_RESOURCES) + "/fonts/Quicksand-Bold.ttf");
+    return platform::makeSoftwareGraphics(640, 384, std::string(GROCERY_RESOURCES) + "/fonts/Quicksand-Bold.ttf");
 }
 
 class SeenFinger {
@@ -153,7 +154,7 @@ public:
         return faults;
     }
 
-    /// A window point as a text, for a test's message.
+    /// A window point as a text, in the pixels of the default 1280 x 768 window, for a test's message.
     static std::string pixel(engine::Vec2 across) {
         return "window pixel (" + std::to_string(static_cast<int>(across.x * 1280)) + ", " +
                std::to_string(static_cast<int>(across.y * 768)) + ")";
@@ -161,7 +162,7 @@ public:
 
 private:
     static constexpr int kClearBelow = 24;
-    static constexpr int kWellInside = 4;  // Window pixels from the edge of what shows.
+    static constexpr int kWellInside = 2;  // Window pixels from the edge of what shows.
     static constexpr float kCame = 5;      // Design points that a thing taken along moves at least.
 
     static engine::Vec2 seenAt(const engine::Node& thing) {
