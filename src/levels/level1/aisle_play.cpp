@@ -122,14 +122,18 @@ bool Phase_1::onTouchBegan(const engine::Touch& touch) {
     }
 
     if (heldKind == 3) {
-        for (int i = 1; i <= kFoods; ++i) {
-            const auto n = static_cast<std::size_t>(i);
-            if (!stallFood[n]->boundingBox().contains(world) || taken[n]) continue;
+        // The foods stand close on the shelves: the one that shows under the finger is held.
+        std::size_t shown = 0;
+        for (std::size_t n = 1; n <= kFoods; ++n) {
+            if (!stallFood[n]->drawnBox().contains(world) || taken[n]) continue;
+            if (showsOver(*stallFood[n], shown == 0 ? nullptr : stallFood[shown], world)) shown = n;
+        }
+        if (shown != 0) {
             settingPanel()->setVisible(false);
             unschedule(&Phase_1::Hint_Animation);
             engine::Audio::current().stopEffect(requestVoiceId);
             scheduleOnce(&Phase_1::Food_IN_put, 0);
-            heldItem = i;  // Of overlapping foods the one in front is held.
+            heldItem = static_cast<int>(shown);
             Hint_phase1->HideHint();
             hintMode = 3;
             pointAt(kOverCart);

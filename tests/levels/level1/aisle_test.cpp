@@ -112,6 +112,30 @@ TEST_F(SeenAisle, EveryRottenAndEveryFreshFoodIsTakenWhereItShows) {
     EXPECT_EQ(mouse.takeEach(fresh, {0.02f, 0}, settle), std::vector<std::string>{});
 }
 
+TEST_F(SeenAisle, EveryFoodOnTheStallIsTakenWhereItShows) {
+    toStageTwo();
+    for (int slot = Phase_1::kSlots; slot >= 1; --slot) {
+        press(centreOf(*aisle().fresh(slot)));
+        moveTo(fingerOnPlace(slot, {}));
+        lift(fingerOnPlace(slot, {}));
+        seconds(0.8f);
+    }
+    for (int frame = 0; frame < 1800 && !(aisle().stageHeldKind() == 3 && inputOn()); ++frame) frames(1);
+    ASSERT_EQ(aisle().stageHeldKind(), 3) << "the shopping has begun";
+    seconds(2);
+    stage_support::SeenFinger mouse(*director_, *drawing_);
+    Things shown;
+    for (int i = 1; i <= Phase_1::kFoods; ++i) {
+        engine::Sprite* food = aisle().food(i);
+        const engine::Rect seen = engine::Rect{0, 0, 1024, 768};
+        if (food->isVisible() && food->parent() == aisle().aisle() &&
+            seen.contains(aisle().aisle()->toWorld(food->position())))
+            shown.emplace_back("stall food " + std::to_string(i), food);
+    }
+    ASSERT_GT(shown.size(), 10u);
+    EXPECT_EQ(mouse.takeEach(shown, {0.02f, 0}, [this] { seconds(0.5f); }), std::vector<std::string>{});
+}
+
 TEST_F(Aisle, AFoodPickedJustAfterAPlacingKeepsFollowingTheFinger) {
     toStageTwo();
     press(centreOf(*aisle().fresh(5)));
