@@ -6,6 +6,7 @@
 #include "checkout/goods.h"
 #include "checkout/hand_over.h"
 #include "checkout/money.h"
+#include "checkout/till_scene.h"
 #include "checkout_stage.h"
 #include "support/seen_finger.h"
 
@@ -31,6 +32,35 @@ protected:
 
     stage_support::SeenFinger mouse_;
 };
+
+TEST_F(SeenCheckout, EveryThingOnTheTillsBeltIsTakenWhereItShows) {
+    // Where the hint hand slides, from the belt to the scanner.
+    constexpr engine::Vec2 kHandFrom{146, 271}, kHandTo{426, 424};
+    for (const int chain : {1, 2, 71, 72}) {
+        prepareHandOver(chain);
+        enter<Laser_Print_view>();
+        seconds(5.2f);  // The first has come down the belt.
+        std::vector<std::string> files;
+        for (const checkout::GoodLook& good : checkout::goodsOf(*checkout::readHandOver()))
+            files.push_back(good.picture);
+        const Things all = onLayer(files);
+        for (std::size_t item = 1; item < files.size(); ++item) {
+            Things waiting;
+            for (const auto& thing : all) {
+                if (thing.second->position() == Laser_Print_view::kScanPlace) waiting.push_back(thing);
+            }
+            ASSERT_EQ(waiting.size(), 1u) << "chain " << chain << ", item " << item;
+            EXPECT_EQ(mouse_.takeEach(waiting, {0.03f, 0}, [this] { seconds(0.5f); }), Faults{})
+                << "chain " << chain << ", item " << item;
+            // Scanned, for the next to come.
+            press(kHandFrom);
+            slide(kHandFrom, kHandTo);
+            seconds(0.8f);
+            lift(kHandTo);
+            seconds(3.6f);
+        }
+    }
+}
 
 TEST_F(SeenCheckout, EveryPieceOfMoneyOnTheCounterIsTakenWhereItShows) {
     prepareHandOver(1);
