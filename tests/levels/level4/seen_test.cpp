@@ -16,15 +16,23 @@ protected:
     stage_support::SeenFinger mouse_;
 };
 
-TEST_F(SeenShop, TheToolsOfTheFirstStageAreTakenWhereTheyShow) {
-    // A tool taken leaves its picture in the panel; the tool in the hand is another.
-    for (const int tool : {1, 2}) {
-        const auto middle = mouse_.middleOf(*shop().toolIcon(tool));
-        ASSERT_TRUE(middle) << "tool " << tool;
-        mouse_.press(*middle);
-        EXPECT_EQ(shop().activeTool(), tool) << "at " << mouse_.pixel(*middle);
-        mouse_.lift(*middle);
-        seconds(1);
+TEST_F(SeenShop, TheToolsOfBothStagesAreTakenWhereTheyShow) {
+    for (const int first : {1, 3}) {
+        if (first == 3) {
+            // The second stage's tools come in where the first stage's stood, which have slid away to the right.
+            for (const int gone : {1, 2}) shop().toolIcon(gone)->setPosition({2000, 466});
+            shop().toolIcon(3)->setPosition(Phase4::upperIconIn());
+            shop().toolIcon(4)->setPosition(Phase4::lowerIconIn());
+        }
+        // A tool taken leaves its picture in the panel; the tool in the hand is another.
+        for (const int tool : {first, first + 1}) {
+            const auto middle = mouse_.middleOf(*shop().toolIcon(tool));
+            ASSERT_TRUE(middle) << "tool " << tool;
+            mouse_.press(*middle);
+            EXPECT_EQ(shop().activeTool(), tool) << "at " << mouse_.pixel(*middle);
+            mouse_.lift(*middle);
+            seconds(1);
+        }
     }
 }
 
