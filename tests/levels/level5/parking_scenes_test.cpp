@@ -19,6 +19,7 @@
 #include "levels/level5/parking_puzzle_scene.h"
 #include "parking_solver.h"
 #include "support/game_stage.h"
+#include "support/seen_finger.h"
 #include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
 
@@ -37,7 +38,10 @@ using stage_support::kFrame;
 
 class ParkingStage : public stage_support::GameStage<stage_support::RecordingDevice> {
 protected:
-    ParkingStage() : writable_(std::filesystem::temp_directory_path() / ("parking-" + std::to_string(::getpid()))) {
+    ParkingStage() { setUp(); }
+    /// On a device that draws for real.
+    explicit ParkingStage(std::unique_ptr<engine::Graphics> drawing) : GameStage(std::move(drawing)) { setUp(); }
+    void setUp() {
         std::filesystem::create_directories(writable_);
         useBakedFiles();
         director_->files().setWritablePath(writable_.string());
@@ -82,7 +86,8 @@ protected:
         }
     }
 
-    std::filesystem::path writable_;
+    std::filesystem::path writable_ =
+        std::filesystem::temp_directory_path() / ("parking-" + std::to_string(::getpid()));
 };
 
 TEST_F(ParkingStage, TheMapOpensPuzzlesUpToTheStoredProgress) {
@@ -216,6 +221,27 @@ TEST_F(ParkingStage, TheRulesSeeEachTrolleyWhereItsPictureIs) {
                 EXPECT_NEAR(seen.height, ruled.height, 0.01f);
             }
             seconds(0.2f);
+        }
+    }
+}
+
+// Pressed with the mouse at the middle of what each trolley paints in the window.
+class SeenParking : public ParkingStage {
+protected:
+    SeenParking() : ParkingStage(stage_support::seenWindow()) {}
+};
+
+TEST_F(SeenParking, EveryTrolleyOfEveryPuzzleIsTakenWhereItShows) {
+    stage_support::SeenFinger mouse(*director_, *drawing_);
+    for (int level = 1; level <= kParkingPuzzles; ++level) {
+        auto& puzzle = open<Phase5_TrolyParking>(Screen::parkingPuzzle, level, level);
+        for (int t = 1; t <= puzzle.tracks().trolleyCount(); ++t) {
+            const auto middle = mouse.middleOf(*puzzle.trolySprite(t));
+            ASSERT_TRUE(middle) << "puzzle " << level << ", trolley " << t;
+            mouse.press(*middle);
+            EXPECT_EQ(puzzle.tracks().currentTroly(), t) << "puzzle " << level << " at " << mouse.pixel(*middle);
+            mouse.lift(*middle);
+            seconds(0.5f);
         }
     }
 }
