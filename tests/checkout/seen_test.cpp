@@ -88,5 +88,28 @@ TEST_F(SeenCheckout, EveryGoodOnThePackingTableIsTakenWhereItShows) {
     }
 }
 
+TEST_F(SeenCheckout, TheFullBagIsTakenWhereItShows) {
+    constexpr engine::Vec2 kIntoBag{682, 268};  // Where the hint hand ends over the bag.
+    prepareHandOver(71);
+    characterselected = 1;
+    enter<BagPackingView>();
+    seconds(2.5f);
+    std::vector<std::string> files;
+    for (const checkout::GoodLook& good : checkout::goodsOf(*checkout::readHandOver())) files.push_back(good.picture);
+    // Packed, one by one, whichever is still on the table.
+    for (Things left = onLayer(files); !left.empty(); left = onLayer(files)) {
+        const engine::Vec2 from = left.front().second->position();
+        press(from);
+        slide(from, kIntoBag);
+        lift(kIntoBag);
+        seconds(0.6f);
+        ASSERT_LT(onLayer(files).size(), left.size()) << "a good went into the bag";
+    }
+    seconds(0.5f);
+    const auto bag = sprites("bagPackingView_tablebag-up.png");
+    ASSERT_EQ(bag.size(), 1u);
+    EXPECT_EQ(mouse_.takeEach({{"the bag", bag[0]}}, {0.03f, 0}, [this] { seconds(1); }), Faults{});
+}
+
 }  // namespace
 }  // namespace checkout_testing
