@@ -48,5 +48,23 @@ TEST_F(SeenShop, EveryBoxOnTopOfTheTruckIsTakenWhereItShows) {
     EXPECT_EQ(mouse_.takeEach(boxes, {0.02f, 0}, [this] { seconds(1); }), std::vector<std::string>{});
 }
 
+TEST_F(SeenShop, EveryBoxUnderneathIsTakenWhereItShowsOnceTheOneAboveIsShelved) {
+    shop().Truck_Anter();
+    seconds(5.6f);
+    // Box 4 goes to place 2, boxes 5 and 6 to place 3, each held over a spot of its place.
+    const std::pair<int, int> shelvings[] = {{4, 3}, {5, 5}, {6, 6}};
+    for (const auto& [box, spot] : shelvings) {
+        const engine::Vec2 over = shop().shelves().spot(spot) - engine::Vec2{0, 120};
+        press(shop().box(box)->position());
+        moveTo(over);
+        lift(over);
+        seconds(1.5f);
+    }
+    ASSERT_EQ(shop().boxesShelved(), 3);
+    Things boxes;
+    for (int i = 1; i <= 3; ++i) boxes.emplace_back("box " + std::to_string(i), shop().box(i));
+    EXPECT_EQ(mouse_.takeEach(boxes, {0.02f, 0}, [this] { seconds(1); }), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace clean_up_testing
