@@ -246,4 +246,35 @@ TEST_F(SeenParking, EveryTrolleyOfEveryPuzzleIsTakenWhereItShows) {
     }
 }
 
+TEST_F(SeenParking, EveryPieceOfADrawnTrackIsTakenWhereItShows) {
+    stage_support::SeenFinger mouse(*director_, *drawing_);
+    for (int level = 1; level <= kParkingPuzzles; ++level) {
+        auto& puzzle = open<Phase5_TrolyParking>(Screen::parkingPuzzle, level, level);
+        const auto solution = solveBoard(parkingBoard(level));
+        ASSERT_TRUE(solution);
+        for (int t = 1; t <= puzzle.tracks().trolleyCount(); ++t) {
+            // Part of the way, short of the stand; the head shows no piece until the track goes on from it. A press
+            // on a piece takes the track back to the cell before that piece.
+            const std::vector<int>& cells = (*solution)[static_cast<std::size_t>(t - 1)];
+            const std::vector<int> part(cells.begin(),
+                                        cells.begin() + static_cast<long>(std::min<std::size_t>(cells.size() - 1, 6)));
+            for (int step = 2; step < static_cast<int>(part.size()); ++step) {
+                drag(puzzle, t, part);
+                seconds(0.5f);
+                ASSERT_EQ(puzzle.tracks().trackLength(t), static_cast<int>(part.size()));
+                const int cell = part[static_cast<std::size_t>(step - 1)];
+                const auto middle = mouse.middleOf(*puzzle.trackPiece(cell));
+                ASSERT_TRUE(middle) << "puzzle " << level << ", cell " << cell << " shows nowhere";
+                mouse.press(*middle);
+                EXPECT_EQ(puzzle.tracks().currentTroly(), t)
+                    << "puzzle " << level << ", cell " << cell << " at " << mouse.pixel(*middle);
+                EXPECT_EQ(puzzle.tracks().trackLength(t), step - 1)
+                    << "puzzle " << level << ", cell " << cell << " at " << mouse.pixel(*middle);
+                mouse.lift(*middle);
+                seconds(0.5f);
+            }
+        }
+    }
+}
+
 }  // namespace
