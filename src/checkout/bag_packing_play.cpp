@@ -61,11 +61,13 @@ bool BagPackingView::onTouchBegan(const engine::Touch& touch) {
     const Vec2 point = touchPoint(touch);
     // A lift that never arrived leaves something in the hand: it goes back to its place first.
     sendHeldHome();
+    // Goods lie over one another on the table: the one that shows under the finger is taken.
+    int picked = 0;
     for (int i = 1; i <= itemCount_; ++i) {
-        if (items_[i]->boundingBox().contains(point) && items_[i]->opacity() == kOnTable && !isTouchLocked_) {
-            pickItem(i);
-        }
+        if (!items_[i]->drawnBox().contains(point) || items_[i]->opacity() != kOnTable || isTouchLocked_) continue;
+        if (showsOver(*items_[i], picked == 0 ? nullptr : items_[picked], point)) picked = i;
     }
+    if (picked != 0) pickItem(picked);
     if (bag_->boundingBox().contains(point) && bag_->tag() == kBagFull && !isTouchLocked_) pickBag();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "toolkit/scene_helpers.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/actions/actions.h"
@@ -67,6 +68,15 @@ engine::Sprite* createSprite(engine::Node* parent, const std::string& file, engi
 
 engine::Sprite* createSprite(engine::Node* parent, const std::string& file, float x, float y, int z) {
     return createSprite(parent, file, {x, y}, z);
+}
+
+bool showsOver(const engine::Sprite& sprite, const engine::Sprite* shown, engine::Vec2 point) {
+    if (!shown) return true;
+    const bool paints = sprite.paintsAt(point);
+    if (paints != shown->paintsAt(point)) return paints;
+    // A parent keeps its children in drawing order.
+    const std::vector<engine::Node*>& children = sprite.parent()->children();
+    return std::find(children.begin(), children.end(), shown) < std::find(children.begin(), children.end(), &sprite);
 }
 
 void LogTouch(engine::Vec2 point, int width) {

@@ -48,3 +48,7 @@ std::string numbered(const char* pattern, int a, int b = 0);
 /// Logs where a finger was lifted, as "Vec2(POSX*x,POSY*y)" in whole points, each number padded to `width`.
 void LogTouch(engine::Vec2 point, int width = 0);
 engine::Sprite* createSprite(engine::Node* parent, const std::string& file, float x, float y, int z);
+/// Of two pictures of one parent that may be taken at `point` (in the parent's space), whether `sprite` is the one
+/// that shows there rather than `shown` (none yet when null): the one whose paint lies under the point, and where
+/// both or neither paint there, the one drawn in front.
+bool showsOver(const engine::Sprite& sprite, const engine::Sprite* shown, engine::Vec2 point);

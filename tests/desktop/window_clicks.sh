@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a window on a virtual display, played with real mouse clicks and key presses through the X
-# server's test extension: from the title into level 1's aisle and back out to the town map and the title with
-# Escape; Escape on the title leaves the game running, and the window's close button ends it. What it reached is
-# read from its log of scene changes.
+# server's test extension: a drag on the title let go while the window is away, then from the title into level 1's
+# aisle and back out to the town map and the title with Escape; Escape on the title leaves the game running, and the
+# window's close button ends it. What it reached is read from its log of scene changes.
 #
 #     window_clicks.sh PROGRAM CLOSE_WINDOW
 set -euo pipefail
@@ -34,6 +34,33 @@ click_until() {
         sleep 1.5
     done
 }
+
+# touch_ends: how many touches the title has heard end; it logs each one.
+touch_ends() { grep -c 'Vec2(POSX' "$work/game.log" || true; }
+
+# A drag held while the window goes away (a minimised window is unmapped) and let go while it is away: the first
+# press after it comes back is a touch. The title hears touches once it has come in.
+pavement="560 720"
+deadline=$((SECONDS + 60))
+while [ "$(touch_ends)" -eq 0 ]; do
+    [ $SECONDS -lt $deadline ] || fail "the title heard no touch"
+    xdotool mousemove --window "$window" $pavement click 1
+    sleep 1
+done
+xdotool mousemove --window "$window" $pavement mousedown 1 mousemove --window "$window" 600 700
+sleep 0.5
+xdotool windowunmap --sync "$window"
+sleep 0.5
+xdotool mouseup 1
+sleep 0.5
+xdotool windowmap --sync "$window"
+sleep 1
+before=$(touch_ends)
+xdotool mousemove --window "$window" $pavement mousedown 1
+sleep 0.3
+xdotool mousemove --window "$window" 600 700 mouseup 1
+sleep 1
+[ "$(touch_ends)" -gt "$before" ] || fail "the first press after the window came back was not heard"
 
 click_until $play_button LevelScreen 60
 click_until $level_1_stall Phase_1 60
@@ -71,4 +98,4 @@ kill -0 "$game_pid" 2>/dev/null || fail "Escape on the title ended the program"
 
 "$close_window" "$window" || fail "the window could not be asked to close"
 wait_for_end
-echo "window clicks: title, town map, aisle and back to the title, then the close button"
+echo "window clicks: a press after coming back, title, town map, aisle and back to the title, then the close button"

@@ -94,18 +94,24 @@ bool Phase_1::onTouchBegan(const engine::Touch& touch) {
             heldKind = hintMode = 1;
             pointAt(kOverBin);
         }
-        if (freshFood[k]->boundingBox().contains(trolleyTouchPoint) && freshFood[k]->opacity() == kLive) {
-            settingPanel()->setVisible(false);
-            freshFood[k]->setLocalZOrder(kHeldZ);
-            unschedule(&Phase_1::Hint_Animation);
-            scheduleOnce(&Phase_1::Food_IN_put, 0);
-            heldItem = k;
-            Hint_phase1->HideHint();
-            heldKind = hintMode = 2;
-            const Vec2 place = placeOnScene(slotItem[k]);
-            pointAt({place.x, place.y + kOverPlace});
-            return true;
-        }
+    }
+    // The fresh foods lie heaped in the trolley: the one that shows under the finger is taken.
+    int fresh = 0;
+    for (int k = 1; k <= kSlots; ++k) {
+        if (!freshFood[k]->drawnBox().contains(trolleyTouchPoint) || freshFood[k]->opacity() != kLive) continue;
+        if (showsOver(*freshFood[k], fresh == 0 ? nullptr : freshFood[fresh], trolleyTouchPoint)) fresh = k;
+    }
+    if (fresh != 0) {
+        settingPanel()->setVisible(false);
+        freshFood[fresh]->setLocalZOrder(kHeldZ);
+        unschedule(&Phase_1::Hint_Animation);
+        scheduleOnce(&Phase_1::Food_IN_put, 0);
+        heldItem = fresh;
+        Hint_phase1->HideHint();
+        heldKind = hintMode = 2;
+        const Vec2 place = placeOnScene(slotItem[fresh]);
+        pointAt({place.x, place.y + kOverPlace});
+        return true;
     }
 
     if (rightButton->boundingBox().contains(world) && rightButton->opacity() == kLive && scrolling == 0) {
@@ -115,14 +121,18 @@ bool Phase_1::onTouchBegan(const engine::Touch& touch) {
     }
 
     if (heldKind == 3) {
-        for (int i = 1; i <= kFoods; ++i) {
-            const auto n = static_cast<std::size_t>(i);
-            if (!stallFood[n]->boundingBox().contains(world) || taken[n]) continue;
+        // The foods stand close on the shelves: the one that shows under the finger is held.
+        std::size_t shown = 0;
+        for (std::size_t n = 1; n <= kFoods; ++n) {
+            if (!stallFood[n]->drawnBox().contains(world) || taken[n]) continue;
+            if (showsOver(*stallFood[n], shown == 0 ? nullptr : stallFood[shown], world)) shown = n;
+        }
+        if (shown != 0) {
             settingPanel()->setVisible(false);
             unschedule(&Phase_1::Hint_Animation);
             engine::Audio::current().stopEffect(requestVoiceId);
             scheduleOnce(&Phase_1::Food_IN_put, 0);
-            heldItem = i;  // Of overlapping foods the one in front is held.
+            heldItem = static_cast<int>(shown);
             Hint_phase1->HideHint();
             hintMode = 3;
             pointAt(kOverCart);

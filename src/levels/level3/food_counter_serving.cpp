@@ -1,5 +1,5 @@
-// Serving: a food is picked from the counter, dragged above the finger and judged as soon as it touches the square
-// over the plate. A right one lands on the plate, a wrong one flies home; the last one sends the customer off.
+// Serving: a food is picked from the counter, dragged above the finger and judged as soon as it shows over the
+// plate. A right one lands on the plate, a wrong one flies home; the last one sends the customer off.
 
 #include <string>
 
@@ -71,19 +71,21 @@ bool phase3_foodview::onTouchBegan(const engine::Touch& touch) {
     // An end can be lost while input is off: whatever is still held goes home before anything else is picked.
     if (selected_item != 0) sendHome(*tableItem(selected_item));
     if (!counter_open) return true;
+    // Foods overlap on the counter: the one that the child sees under the finger is taken.
+    int picked = 0;
     for (int n = 1; n <= food_counter::kFoods; ++n) {
         engine::Sprite* food = tableItem(n);
-        if (food->opacity() == kFree && food->boundingBox().contains(touch_pos)) {
-            pickUp(n);
-            break;
-        }
+        if (food->opacity() != kFree || !food->drawnBox().contains(touch_pos)) continue;
+        if (showsOver(*food, picked == 0 ? nullptr : tableItem(picked), touch_pos)) picked = n;
     }
+    if (picked != 0) pickUp(picked);
     return true;
 }
 
 void phase3_foodview::pickUp(int item) {
     selected_item = item;
     engine::Sprite* food = tableItem(item);
+    food->stopAllActions();  // A refused food may still be flying home: from now on it follows the finger.
     if (hasDragPicture(item)) food->setTexture("ph3_table_item_second" + std::to_string(item) + ".png");
     hint_layer->HideHint();
     engine::Audio::current().playEffect("Tap button.mp3");
@@ -99,7 +101,7 @@ void phase3_foodview::onTouchMoved(const engine::Touch& touch) {
     food->setPosition(touch_pos + kAboveFinger);
     food->setLocalZOrder(kDraggedZ);
     settingPanel()->setVisible(false);
-    if (!food->boundingBox().meets(kDropSquare)) return;
+    if (!kOverPlate.contains(food->drawnBox().centre())) return;
     for (int k = 1; k <= order_.size; ++k) {
         if (food->tag() == cloudItem(k)->tag() && !order_closed) {
             serve(*food, k);

@@ -101,6 +101,8 @@ private:
 
     void restart(int trolley, Effects& effects);
     void resume(int trolley, int step, Effects& effects);
+    /// A press on step `step` of a drawn track.
+    void takeTrack(int trolley, int step, engine::Vec2 point, Effects& effects);
     void pickUpAtStand(int trolley, Effects& effects);
     void clear(int trolley);
     void extend(int trolley, int cell, int direction, Effects& effects);
@@ -115,6 +117,7 @@ private:
     int cells_;
     int trolleys_;
     float hitSide_;
+    float seamReach_ = 0;
     float trolleyScale_;
     bool frozen_ = false;
 

@@ -268,7 +268,7 @@ void phase7_candyView2::nextCharacterArrive() {
     walkIn();
     // The drag hint starts over for the new customer: the lift after the last delivery came while input was off.
     unschedule(&phase7_candyView2::onewayhint);
-    repeatHandHint();
+    candy_shop::repeatHandHint(*this);
 }
 
 void phase7_candyView2::idealAnimation() {

@@ -83,10 +83,14 @@ bool phase7_candyView1::onTouchBegan(const engine::Touch& touch) {
     const Vec2 point = touchPoint(touch);
     // An end that never came leaves a candy in the hand: it goes back before anything else is picked.
     if (heldCandy_ != 0) letGo();
+    // The candies lie over one another: the one that shows under the finger is taken.
+    int shown = 0;
     for (int i = kFirstMixed; i <= kCandies; ++i) {
-        if (candy(i)->boundingBox().contains(point) && !isPlaced(i) && !pickLocked_ && candy(i)->opacity() == kFree)
-            pick(i);
+        if (!candy(i)->drawnBox().contains(point) || isPlaced(i) || pickLocked_ || candy(i)->opacity() != kFree)
+            continue;
+        if (showsOver(*candy(i), shown == 0 ? nullptr : candy(shown), point)) shown = i;
     }
+    if (shown != 0) pick(shown);
     return true;
 }
 

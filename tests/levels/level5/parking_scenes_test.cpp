@@ -19,6 +19,7 @@
 #include "levels/level5/parking_puzzle_scene.h"
 #include "parking_solver.h"
 #include "support/game_stage.h"
+#include "support/seen_finger.h"
 #include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
 
@@ -37,7 +38,10 @@ using stage_support::kFrame;
 
 class ParkingStage : public stage_support::GameStage<stage_support::RecordingDevice> {
 protected:
-    ParkingStage() : writable_(std::filesystem::temp_directory_path() / ("parking-" + std::to_string(::getpid()))) {
+    ParkingStage() { setUp(); }
+    /// On a device that draws for real.
+    explicit ParkingStage(std::unique_ptr<engine::Graphics> drawing) : GameStage(std::move(drawing)) { setUp(); }
+    void setUp() {
         std::filesystem::create_directories(writable_);
         useBakedFiles();
         director_->files().setWritablePath(writable_.string());
@@ -82,7 +86,8 @@ protected:
         }
     }
 
-    std::filesystem::path writable_;
+    std::filesystem::path writable_ =
+        std::filesystem::temp_directory_path() / ("parking-" + std::to_string(::getpid()));
 };
 
 TEST_F(ParkingStage, TheMapOpensPuzzlesUpToTheStoredProgress) {
@@ -216,6 +221,58 @@ TEST_F(ParkingStage, TheRulesSeeEachTrolleyWhereItsPictureIs) {
                 EXPECT_NEAR(seen.height, ruled.height, 0.01f);
             }
             seconds(0.2f);
+        }
+    }
+}
+
+// Pressed with the mouse at the middle of what each trolley paints in the window.
+class SeenParking : public ParkingStage {
+protected:
+    SeenParking() : ParkingStage(stage_support::seenWindow()) {}
+};
+
+TEST_F(SeenParking, EveryTrolleyOfEveryPuzzleIsTakenWhereItShows) {
+    stage_support::SeenFinger mouse(*director_, *drawing_);
+    for (int level = 1; level <= kParkingPuzzles; ++level) {
+        auto& puzzle = open<Phase5_TrolyParking>(Screen::parkingPuzzle, level, level);
+        for (int t = 1; t <= puzzle.tracks().trolleyCount(); ++t) {
+            const auto middle = mouse.middleOf(*puzzle.trolySprite(t));
+            ASSERT_TRUE(middle) << "puzzle " << level << ", trolley " << t;
+            mouse.press(*middle);
+            EXPECT_EQ(puzzle.tracks().currentTroly(), t) << "puzzle " << level << " at " << mouse.pixel(*middle);
+            mouse.lift(*middle);
+            seconds(0.5f);
+        }
+    }
+}
+
+TEST_F(SeenParking, EveryPieceOfADrawnTrackIsTakenWhereItShows) {
+    stage_support::SeenFinger mouse(*director_, *drawing_);
+    for (int level = 1; level <= kParkingPuzzles; ++level) {
+        auto& puzzle = open<Phase5_TrolyParking>(Screen::parkingPuzzle, level, level);
+        const auto solution = solveBoard(parkingBoard(level));
+        ASSERT_TRUE(solution);
+        for (int t = 1; t <= puzzle.tracks().trolleyCount(); ++t) {
+            // Part of the way, short of the stand; the head shows no piece until the track goes on from it. A press
+            // on a piece takes the track back to the cell before that piece.
+            const std::vector<int>& cells = (*solution)[static_cast<std::size_t>(t - 1)];
+            const std::vector<int> part(cells.begin(),
+                                        cells.begin() + static_cast<long>(std::min<std::size_t>(cells.size() - 1, 6)));
+            for (int step = 2; step < static_cast<int>(part.size()); ++step) {
+                drag(puzzle, t, part);
+                seconds(0.5f);
+                ASSERT_EQ(puzzle.tracks().trackLength(t), static_cast<int>(part.size()));
+                const int cell = part[static_cast<std::size_t>(step - 1)];
+                const auto middle = mouse.middleOf(*puzzle.trackPiece(cell));
+                ASSERT_TRUE(middle) << "puzzle " << level << ", cell " << cell << " shows nowhere";
+                mouse.press(*middle);
+                EXPECT_EQ(puzzle.tracks().currentTroly(), t)
+                    << "puzzle " << level << ", cell " << cell << " at " << mouse.pixel(*middle);
+                EXPECT_EQ(puzzle.tracks().trackLength(t), step - 1)
+                    << "puzzle " << level << ", cell " << cell << " at " << mouse.pixel(*middle);
+                mouse.lift(*middle);
+                seconds(0.5f);
+            }
         }
     }
 }

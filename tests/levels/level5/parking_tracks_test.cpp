@@ -208,6 +208,24 @@ TEST(ParkingTracks, ATapLeavesNoTrackAndATouchOnATrackPicksItUpThere) {
     EXPECT_EQ(tracks.look(12).piece, 4);  // Left, then up.
 }
 
+// The cells' boxes leave seams between them, across which the pieces of a track meet.
+TEST(ParkingTracks, ATouchOnTheSeamBetweenTwoCellsOfATrackPicksItUpAtTheNearer) {
+    struct Case {
+        float x;
+        std::vector<int> left;
+    };
+    const Case cases[] = {{149.5f, {13, 12}}, {150.5f, {13}}};  // Cell 11 stands at x 100, cell 12 at 200.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        ParkingTracks tracks(openBoard());
+        draw(tracks, 1, {13, 12, 11, 6});
+        const Vec2 seam{c.x, 500};
+        ASSERT_FALSE(tracks.cellBox(11).contains(seam) || tracks.cellBox(12).contains(seam));
+        EXPECT_TRUE(tracks.touchBegan(seam).selected);
+        EXPECT_EQ(trackOf(tracks, 1), c.left);
+    }
+}
+
 TEST(ParkingTracks, ATouchOnTheStandOfAFinishedTrackKeepsItWhole) {
     ParkingTracks tracks(openBoard());
     const ParkingTracks::Effects lifted = draw(tracks, 1, {13, 8, 3, 2, 1});

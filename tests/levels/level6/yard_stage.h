@@ -33,7 +33,10 @@ using stage_support::ListeningDevice;
 
 class YardStage : public stage_support::GameStage<ListeningDevice> {
 protected:
-    YardStage() {
+    YardStage() { setUp(); }
+    /// On a device that draws for real.
+    explicit YardStage(std::unique_ptr<engine::Graphics> drawing) : GameStage(std::move(drawing)) { setUp(); }
+    void setUp() {
         engine::seedRandom(6);
         useBakedFiles();
         device_.answersPlaying = true;
