@@ -7,7 +7,6 @@
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
@@ -41,9 +40,6 @@ constexpr float kWalkIn = 3.0f;
 constexpr float kFootstepsWait = 0.5f;
 constexpr int kFootsteps = 3;
 constexpr float kOrderVoiceDelay = 2.0f;
-
-constexpr const char* kExpressions[] = {"", "Idle_EB", "Right", "Left", "Down", "", "Left", "Idle_EB", "Right"};
-constexpr int kCheerfulExpression = 5;
 
 constexpr const char* kPraise[] = {"SUPERB .mp3", "GOOD 1 .mp3", "BEAUTIFUL .mp3", "AMAZING .mp3", "WOW .mp3"};
 constexpr float kVoiceLock = 2.0f;
@@ -135,13 +131,8 @@ void phase3_foodview::Character_action() {
 }
 
 void phase3_foodview::Random_expression() {
-    const int expression = static_cast<int>(engine::arc4random() & 7) + 1;
-    const char* animation = expression == kCheerfulExpression ? cheerAnimation(customer_no) : kExpressions[expression];
-    customer->setAnimation(1, animation, false);
-    if (expression == kCheerfulExpression) cheer();
-    const float seconds = GetAnimationDuration(customer, animation) + GetAnimationDuration(customer, "Idle");
-    customer->addAnimation(1, "Idle", false);
-    customer->run(engine::sequence(engine::wait(seconds), engine::call([this] { Random_expression(); })));
+    idleLoop(*customer, kGlanceMoves,
+             {.resetPose = false, .ownMove = cheerAnimation(customer_no), .ownSound = cheerVoice(customer_no)});
 }
 
 void phase3_foodview::Random_vocal() {

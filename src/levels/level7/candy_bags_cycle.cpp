@@ -88,20 +88,9 @@ constexpr std::array<IdleMove, 8> kBabyMoves{{{"Idle_EB", nullptr},
                                               {"Jump", "Cat baby front_Jump.mp3"},
                                               {"Move_Left", "Cat baby front_Move_Left.mp3"},
                                               {"Happy_Clapping", "Cat baby front_Happy_Clapping.mp3"}}};
-constexpr int kHappyMove = 4;
-constexpr std::array<const char*, 8> kCustomerMoves{"Idle_EB", "Right", "Left",    "Down",
-                                                    nullptr,   "Left",  "Idle_EB", "Right"};
 
 std::string rowPicture(int kind, int candy) {
     return numbered("candyview2_pocket_candy%d0%d.png", kind, candy);
-}
-
-/// One idle turn: a move, then "Idle"; the next turn is an action on the skeleton itself, under the loop's tag, so
-/// that stopping the loop leaves every other action of the character running.
-void idleTurn(engine::SkeletonNode& who, const IdleMove& move, std::function<void()> next) {
-    const float delay = playIdleMove(who, move);
-    who.run(engine::sequence(engine::wait(delay), engine::call(std::move(next))))
-        ->setTag(phase7_candyView2::kIdleLoopTag);
 }
 
 }  // namespace
@@ -268,28 +257,28 @@ void phase7_candyView2::nextCharacterArrive() {
     walkIn();
 }
 
+// The loops wait under their own tag, so that stopping one leaves every other action of the character running.
 void phase7_candyView2::idealAnimation() {
     const int n = currentCustomer();
     if (n == 0) return;
-    const auto r = static_cast<std::size_t>(engine::arc4random() & 7);
     const candy_shop::Customer& who = candy_shop::customer(n);
-    const IdleMove move = r == kHappyMove ? IdleMove{who.laugh, who.laughVoice} : IdleMove{kCustomerMoves[r], nullptr};
-    idleTurn(*customerSkeleton(n), move, [this] { idealAnimation(); });
+    idleLoop(*customerSkeleton(n), kGlanceMoves,
+             {.resetPose = false, .tag = kIdleLoopTag, .ownMove = who.laugh, .ownSound = who.laughVoice});
 }
 
 void phase7_candyView2::babyidealAnimation() {
     const int n = currentCustomer();
     if (n == 0) return;
-    idleTurn(*baby(n), kBabyMoves[engine::arc4random() & 7], [this] { babyidealAnimation(); });
+    idleLoop(*baby(n), kBabyMoves, {.resetPose = false, .tag = kIdleLoopTag});
 }
 
 void phase7_candyView2::onewayhint() {
     const Vec2 from = kTrayHints[static_cast<std::size_t>(wish(1))];
-    hint->OneWayHintAnimation(0.5f, from.x, from.y, kHintEnd.x, kHintEnd.y, 1, 1);
+    hint->OneWayHintAnimation(kHintAfter, from.x, from.y, kHintEnd.x, kHintEnd.y, kHintRepeats, kHintGlide);
 }
 
 void phase7_candyView2::particle() {
-    par1->ResetParticle(false, kSparkle, 0.1f);
+    par1->ResetParticle(false, kSparkle, kSparkleDelay);
 }
 
 void phase7_candyView2::replaceScene() {
