@@ -5,7 +5,6 @@
 
 #include "app/stored_settings.h"
 #include "engine/actions/actions.h"
-#include "engine/audio/audio.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
@@ -101,7 +100,5 @@ void Phase5_LevelSelection::GotoPlayeArea() {
 }
 
 void Phase5_LevelSelection::onBackKey() {
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    goTo(Screen::levels);
+    backToLevels();
 }

@@ -89,7 +89,5 @@ void Phase5_TrolyParking::Appreciation() {
 }
 
 void Phase5_TrolyParking::onBackKey() {
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    goTo(Screen::levels);
+    backToLevels();
 }

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "engine/app/application.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/scene/label.h"
@@ -123,6 +124,21 @@ TEST_F(ParkingStage, ATapOnAnOpenPuzzleStartsItAndALockedOneDoesNothing) {
     ASSERT_TRUE(puzzle);
     EXPECT_EQ(puzzle->currentLevel(), 3);
     EXPECT_EQ(runningView, 5);
+}
+
+TEST_F(ParkingStage, TheBackKeyWhileTheSceneIsLeavingStopsNoSound) {
+    for (const Screen screen : {Screen::parkingMap, Screen::parkingPuzzle}) {
+        if (screen == Screen::parkingMap) {
+            open<Phase5_LevelSelection>(screen, 1, 1);
+        } else {
+            open<Phase5_TrolyParking>(screen, 1, 1);
+        }
+        device_.allStopped = false;
+        ASSERT_TRUE(goTo(Screen::levels));
+        director_->keyReleased(engine::kBackKey);
+        EXPECT_FALSE(device_.allStopped) << (screen == Screen::parkingMap ? "map" : "puzzle");
+        seconds(1.1f);  // The iris ends.
+    }
 }
 
 TEST_F(ParkingStage, ALongDriveKeepsInputOffUntilTheNextPuzzle) {
