@@ -32,9 +32,9 @@ constexpr float kTickGrow = 1.5f;
 constexpr float kFullTrolleyLock = 2.0f;
 constexpr float kWrongBackAfter = 2.0f, kWrongBack = 0.25f;
 constexpr float kCloseAfter = 1.0f;
-// Input stays off from the third right good until the next turn's own lock takes over (the panel brings the next
-// turn 5.25 s after the close).
-constexpr float kTurnEndLock = kCloseAfter + 5.25f + 0.5f;
+// Input stays off from the third right good until the next turn's own lock takes over, half a second after the
+// panel has brought the next turn.
+constexpr float kTurnEndLock = kCloseAfter + Phase2_View2_shoppingView::kNextTurnAfterClose + 0.5f;
 constexpr float kPopupShown = 4.0f;
 
 struct NoVoice {

@@ -27,6 +27,8 @@ constexpr float kBubbleSoundDelay = 3.0f;
 constexpr float kPlateWait = 3.5f;
 constexpr float kPlateGrow = 0.3f;
 constexpr Vec2 kPlateHome{521, 274};
+// The plate stands in front of the counter, the table's foods over it and the customer behind both.
+constexpr int kPlateZ = 3, kTableFoodZ = 4, kCustomerZ = 2, kCloudPictureZ = 0;
 
 struct Walker {
     float scale;
@@ -48,6 +50,8 @@ constexpr float kProgressStep = 100.0f / phase3_foodview::kCustomersToServe;
 constexpr float kProgressSeconds = 1.0f;
 constexpr Vec2 kHintTarget{554, 270};
 constexpr int kHintRounds = 1000;
+constexpr float kHintAfter = 0;
+constexpr int kHintGlide = 1;
 
 bool isBoy(int customer) {
     return customer <= 2;
@@ -74,7 +78,7 @@ void phase3_foodview::Thinking_cloud_action() {
                                 engine::together(engine::moveTo(kCloudGrow, kCloudHome),
                                                  engine::elasticInOut(engine::scaleTo(kCloudGrow, 1)))));
     scheduleOnce(&phase3_foodview::Bubble_sound, kBubbleSoundDelay);
-    plate->setLocalZOrder(3);
+    plate->setLocalZOrder(kPlateZ);
     plate->run(engine::sequence(engine::wait(kPlateWait), engine::together(engine::moveTo(kPlateGrow, kPlateHome),
                                                                            engine::scaleTo(kPlateGrow, 1))));
     order_ = food_counter::drawOrder();
@@ -88,7 +92,7 @@ void phase3_foodview::Thinking_cloud_action() {
         std::snprintf(line, sizeof line, "rand=%d", item);
         engine::log(line);
         engine::Sprite* picture = createSprite(cloud, "ph3_popup_item" + std::to_string(item) + ".png",
-                                               food_counter::cloudPlace(order_.size, k), 0);
+                                               food_counter::cloudPlace(order_.size, k), kCloudPictureZ);
         picture->setTag(item);
         cloud_item[static_cast<std::size_t>(k)] = picture;
     }
@@ -98,7 +102,7 @@ void phase3_foodview::resetCounter() {
     for (int n = 1; n <= food_counter::kFoods; ++n) {
         engine::Sprite* food = tableItem(n);
         food->stopAllActions();
-        food->setLocalZOrder(4);
+        food->setLocalZOrder(kTableFoodZ);
         plateItem(n)->setVisible(false);
         food->setPosition(tableHome(n));
         food->setTexture("ph3_table_item" + std::to_string(n) + ".png");
@@ -114,7 +118,7 @@ void phase3_foodview::Character_action() {
     const std::string name =
         isBoy(customer_no) ? "cat_" + std::to_string(customer_no) : "Mom_" + std::to_string(customer_no - 2);
     // The customer before has walked off the screen and stays there: its finished actions still name it.
-    customer = add(engine::SkeletonNode::create(name + ".json", name + ".atlas"), 2);
+    customer = add(engine::SkeletonNode::create(name + ".json", name + ".atlas"), kCustomerZ);
     customer->setScale(walker.scale);
     customer->setPosition(walker.start);
     customer->run(engine::moveTo(kWalkIn, walker.stop));
@@ -157,5 +161,5 @@ void phase3_foodview::Progress_action() {
 
 void phase3_foodview::Indication() {
     const Vec2 from = tableItem(order_.items[1])->position();
-    hint_layer->OneWayHintAnimation(0, from.x, from.y, kHintTarget.x, kHintTarget.y, kHintRounds, 1);
+    hint_layer->OneWayHintAnimation(kHintAfter, from.x, from.y, kHintTarget.x, kHintTarget.y, kHintRounds, kHintGlide);
 }

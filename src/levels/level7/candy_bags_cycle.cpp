@@ -42,6 +42,8 @@ constexpr std::array<BagCandy, 10> kBagCandies{{{},
                                                 {{228, 258}, {228, 79}},
                                                 {{205, 289}, {205, 89}}}};
 constexpr float kBagCandyDrop = 0.3f;
+constexpr float kBagInSoundAfter = 0.2f;
+constexpr int kInBagZ = -1;  // The bag's shadow and its candies, under the bag.
 constexpr float kOneFrame = 0.2f;
 constexpr float kTickAfter = 0.2f, kTickGrow = 0.2f;
 
@@ -68,6 +70,9 @@ constexpr Vec2 kBurst{512, 384};
 constexpr float kBurstDelay = 0.1f;
 constexpr float kTillAfter = 2.0f;
 constexpr Vec2 kSparkle{177, 322};
+constexpr float kSparkleDelay = 0.1f;
+constexpr float kHintAfter = 0.5f;
+constexpr int kHintRepeats = 1, kHintGlide = 1;
 
 // The drag hint goes from the tray of the first wish to the ring over the bag.
 constexpr std::array<Vec2, candy_shop::kKinds + 1> kTrayHints{
@@ -114,10 +119,11 @@ void phase7_candyView2::randomgenerate() {
 void phase7_candyView2::bagcandyGenerate() {
     bag_ = createSprite(this, "candyview2_pocket.png", kBagFrom, kBagZ);
     bag_->run(engine::moveTo(kBagIn, kBagAt));
-    run(engine::sequence(engine::wait(0.2f), FxSoundAction::create("OBJECT IN.mp3", kWhoosh, 0)));
-    createSprite(bag_, "pocket-SHADOW.png", kBagShadow, -1);
+    run(engine::sequence(engine::wait(kBagInSoundAfter), FxSoundAction::create("OBJECT IN.mp3", kWhoosh, 0)));
+    createSprite(bag_, "pocket-SHADOW.png", kBagShadow, kInBagZ);
     for (int i = 1; i <= 9; ++i) {
-        engine::Sprite* candy = createSprite(bag_, rowPicture((i + 2) / 3, (i - 1) % 3 + 1), kBagCandies[i].start, -1);
+        engine::Sprite* candy =
+            createSprite(bag_, rowPicture((i + 2) / 3, (i - 1) % 3 + 1), kBagCandies[i].start, kInBagZ);
         candy->setVisible(false);
         bagCandies_[static_cast<std::size_t>(i)] = candy;
     }
