@@ -100,7 +100,7 @@ Vec2 Phase4::lowerIconIn() {
 }
 
 bool Phase4::onTouchBegan(const engine::Touch& touch) {
-    Touch_Location = touchPoint(touch);
+    Touch_Location = layerPoint(touch);
     if (Active_Tool != 0) putBack();
     for (int i = 1; i <= kTools; ++i) {
         if (Tool_Item[i]->boundingBox().contains(Touch_Location) && Tool_Item[i]->opacity() == kOpen) takeTool(i);
@@ -112,7 +112,7 @@ bool Phase4::onTouchBegan(const engine::Touch& touch) {
 }
 
 void Phase4::onTouchMoved(const engine::Touch& touch) {
-    Touch_Location = touchPoint(touch);
+    Touch_Location = layerPoint(touch);
     switch (Active_Tool) {
         case 1: moveGarbagePicker(); break;
         case 2:
@@ -124,7 +124,7 @@ void Phase4::onTouchMoved(const engine::Touch& touch) {
 }
 
 void Phase4::onTouchEnded(const engine::Touch& touch) {
-    Touch_Location = touchPoint(touch);
+    Touch_Location = layerPoint(touch);
     putBack();
 }
 

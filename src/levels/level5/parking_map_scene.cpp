@@ -80,7 +80,7 @@ void Phase5_LevelSelection::wobble(engine::Sprite& icon) {
 }
 
 bool Phase5_LevelSelection::onTouchBegan(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     for (int i = 1; i <= kParkingPuzzles; ++i) {
         engine::Sprite& icon = *levelIcon(i);
         if (icon.opacity() != kOpen || !icon.boundingBox().contains(point)) continue;

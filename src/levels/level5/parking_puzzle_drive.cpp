@@ -81,7 +81,7 @@ void Phase5_TrolyParking::NextLevel() {
     settingPanel()->autoOpenSettingPanel();
     isLevelDone_ = true;
     tracks_->freeze();
-    funTouchON();  // The pulsing button answers at once.
+    switchInputOn();  // The pulsing button answers at once.
 }
 
 void Phase5_TrolyParking::Appreciation() {

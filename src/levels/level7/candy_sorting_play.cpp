@@ -85,7 +85,7 @@ Rect phase7_candyView1::dropArea(int kind) {
 }
 
 bool phase7_candyView1::onTouchBegan(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     // An end that never came leaves a candy in the hand: it goes back before anything else is picked.
     if (heldCandy_ != 0) letGo();
     for (int i = kFirstMixed; i <= kCandies; ++i) {
@@ -114,10 +114,10 @@ void phase7_candyView1::pick(int i) {
 }
 
 void phase7_candyView1::onTouchMoved(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     if (heldCandy_ < kFirstMixed || heldCandy_ > kCandies) return;
     engine::Sprite* held = candy(heldCandy_);
-    held->setPosition({point.x, point.y + 60 + static_cast<float>(I5_Width) / 2.5f});
+    held->setPosition({point.x, point.y + kHeldAbove + static_cast<float>(I5_Width) / 2.5f});
     if (held->boundingBox().meets(dropArea(kindOf(heldCandy_)))) place(heldCandy_);
 }
 
@@ -137,7 +137,7 @@ void phase7_candyView1::place(int i) {
 }
 
 void phase7_candyView1::onTouchEnded(const engine::Touch& touch) {
-    LogTouch(touchPoint(touch), kPaddedTouchLog);
+    LogTouch(layerPoint(touch), kPaddedTouchLog);
     letGo();
 }
 

@@ -112,7 +112,7 @@ void phase7_selectionView::funTouchON() {
 }
 
 bool phase7_selectionView::onTouchBegan(const engine::Touch& touch) {
-    touchPoint_ = touchPoint(touch);
+    touchPoint_ = layerPoint(touch);
     if (touchLock_) return true;
     if (candyHitArea_->boundingBox().contains(touchPoint_)) {
         choose(candy, kCandyBranch);

@@ -148,7 +148,7 @@ TEST_F(ParkingStage, ALongDriveKeepsInputOffUntilTheNextPuzzle) {
     drag(puzzle, 1, {24, 1, 2, 6, 10, 9, 14, 19, 20, 15, 16, 21, 22, 23, 18, 17, 12, 11, 7, 3, 4, 8, 25});
     ASSERT_EQ(puzzle.tracks().trackLength(1), 23);
     EXPECT_FALSE(inputOn());
-    EXPECT_FALSE(puzzle.isScheduled(&GameScene::funTouchON));
+    EXPECT_FALSE(puzzle.isScheduled(&GameScene::switchInputOn));
     for (int frame = 0; frame < static_cast<int>(15.6f / kFrame); ++frame) {
         director_->frame(kFrame);
         ASSERT_FALSE(inputOn()) << "input came back " << static_cast<float>(frame) * kFrame << " s after the lift";
