@@ -34,7 +34,7 @@ constexpr std::uint8_t kEmptyPlaceOpacity = 250;
 constexpr Vec2 kShopkeeperOff{-210, 60}, kShopkeeperIn{110, 60}, kShopkeeperGone{-250, 60};
 constexpr float kShopkeeperScale = 0.65f;
 constexpr int kShopkeeperZ = 5;
-// The shopkeeper's opening: she walks in, speaks, idles a moment and walks off again.
+// The shopkeeper's opening: the walk in, the words, a moment's idling and the walk off.
 constexpr float kWalkInAfter = 2.0f, kWalkIn = 0.5f, kSpeechAfter = 0.25f, kSpeech = 2.08f, kIdleAfter = 0.25f,
                 kWalkOffAfter = 0.5f, kWalkOff = 0.5f;
 constexpr int kShadowZ = -1;

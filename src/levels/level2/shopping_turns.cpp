@@ -33,7 +33,7 @@ constexpr float kPopupAfter = 3.0f, kBabyIdleAfter = 3.5f, kMomIdleAfter = 4.5f;
 constexpr float kMomScale = 0.7f;
 constexpr Vec2 kMomAt{45, 30}, kMomLastAt{60, 40};
 constexpr std::uint8_t kMomShadowOpacity = 190;
-// In the trolley's back half: the mother behind her kitten, but in front of it on turn 2.
+// In the trolley's back half: the mother behind her kitten, and level with it on turn 2.
 constexpr int kMomZ = 3, kBabyZ = 5, kMiddleTurnMomZ = 5, kShadowZ = -1;
 // The hand shows the first wanted good: it waits on the shelf, glides to the trolley and stays a moment.
 constexpr float kHandWaits = 0.35f, kHandGlide = 1.0f, kHandStays = 0.5f;

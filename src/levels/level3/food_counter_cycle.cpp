@@ -27,7 +27,7 @@ constexpr float kBubbleSoundDelay = 3.0f;
 constexpr float kPlateWait = 3.5f;
 constexpr float kPlateGrow = 0.3f;
 constexpr Vec2 kPlateHome{521, 274};
-// The plate stands in front of the counter, the table's foods over it and the customer behind both.
+// The customer under the plate, the plate under the table's foods; a picture at the bottom of its cloud.
 constexpr int kPlateZ = 3, kTableFoodZ = 4, kCustomerZ = 2, kCloudPictureZ = 0;
 
 struct Walker {
