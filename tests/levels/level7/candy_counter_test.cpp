@@ -20,9 +20,9 @@ public:
     bool locked = false;
 };
 
-class CandyCounter : public candy_testing::CandyStage<PraisingCounter> {};
+class CandyPraise : public candy_testing::CandyStage<PraisingCounter> {};
 
-TEST_F(CandyCounter, APraiseWaitsForTheVoiceLockAndTheDrawsPastTheLinesStaySilent) {
+TEST_F(CandyPraise, APraiseWaitsForTheVoiceLockAndTheDrawsPastTheLinesStaySilent) {
     PraisingCounter& counter = enter();
     constexpr int kRounds = 40;
     for (int round = 0; round < kRounds; ++round) {
