@@ -58,7 +58,7 @@ float packedScale(Chain chain) {
 }  // namespace
 
 bool BagPackingView::onTouchBegan(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     // A lift that never arrived leaves something in the hand: it goes back to its place first.
     sendHeldHome();
     for (int i = 1; i <= itemCount_; ++i) {
@@ -97,7 +97,7 @@ void BagPackingView::pickBag() {
 }
 
 void BagPackingView::onTouchMoved(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     const Vec2 hanging{point.x, point.y + static_cast<float>(I5_Width)};
     if (holdsItem()) {
         dragItem(hanging);
@@ -172,7 +172,7 @@ void BagPackingView::dropBagIntoTrolley() {
 }
 
 void BagPackingView::onTouchEnded(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     LogTouch(point, kPaddedTouchLog);
     settingPanel()->setVisible(true);
     sendHeldHome();
