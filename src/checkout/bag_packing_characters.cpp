@@ -80,10 +80,10 @@ void BagPackingView::addCharacters() {
 }
 
 void BagPackingView::idealAnimation() {
-    const float turn = startIdleMove(*mother_, motherMoves_);
-    mother_->run(engine::sequence(engine::wait(turn), engine::call([this] { idealAnimation(); })));
+    idleLoop(*mother_, motherMoves_);
 }
 
+// Each of the baby's turns switches input on again, so its loop is written out here.
 void BagPackingView::babyidealAnimation() {
     engine::Director::current().events().setEnabled(true);
     const float turn = startIdleMove(*baby_, kBabyMoves);

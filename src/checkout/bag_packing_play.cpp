@@ -58,7 +58,7 @@ float packedScale(Chain chain) {
 }  // namespace
 
 bool BagPackingView::onTouchBegan(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     // A lift that never arrived leaves something in the hand: it goes back to its place first.
     sendHeldHome();
     // Goods lie over one another on the table: the one that shows under the finger is taken.
@@ -99,7 +99,7 @@ void BagPackingView::pickBag() {
 }
 
 void BagPackingView::onTouchMoved(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     const Vec2 hanging{point.x, point.y + static_cast<float>(I5_Width)};
     if (holdsItem()) {
         dragItem(hanging);
@@ -174,7 +174,7 @@ void BagPackingView::dropBagIntoTrolley() {
 }
 
 void BagPackingView::onTouchEnded(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     LogTouch(point, kPaddedTouchLog);
     settingPanel()->setVisible(true);
     sendHeldHome();

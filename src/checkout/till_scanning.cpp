@@ -43,7 +43,7 @@ constexpr float kToCashDrawer = 1.5f;
 }  // namespace
 
 bool Laser_Print_view::onTouchBegan(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     // A lift that never arrived leaves a thing in the hand: it goes back to the belt first.
     if (heldItem_ != 0) sendHeldHome();
     for (int k = 1; k <= itemCount_; ++k) {
@@ -66,7 +66,7 @@ void Laser_Print_view::pickUp(int item) {
 }
 
 void Laser_Print_view::onTouchMoved(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     if (!pickAllowed_ || heldItem_ == 0) return;
     engine::Sprite* held = items_[heldItem_];
     const Vec2 hanging{point.x, point.y + static_cast<float>(I5_Width)};
@@ -106,7 +106,7 @@ void Laser_Print_view::leaveScanZone() {
 }
 
 void Laser_Print_view::onTouchEnded(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     LogTouch(point, kPaddedTouchLog);
     if (pickAllowed_ && heldItem_ != 0) sendHeldHome();
 }

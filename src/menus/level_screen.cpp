@@ -14,6 +14,7 @@
 #include "globals/navigation.h"
 #include "globals/sound_switches.h"
 #include "menus/menu_motions.h"
+#include "toolkit/idle_loop.h"
 #include "toolkit/scene_helpers.h"
 #include "toolkit/timed_actions.h"
 
@@ -24,6 +25,7 @@ constexpr float kShowMoreAt = 1.0f;
 constexpr float kVocalAt = 1.0f;
 constexpr float kNumberPulseEvery = 3.0f;
 constexpr const char* kMapMusic = "level  screen.mp3";
+constexpr const char* kDriverIdleTail[] = {"Idle", "Idle_EB"};  // Queued after each of the driver's picks.
 
 constexpr engine::Vec2 kTreePoints[] = {{951, 80}, {585, 12},  {58, 63},   {3, 438},
                                         {29, 612}, {330, 731}, {590, 737}, {1042, 260}};
@@ -167,11 +169,7 @@ void LevelScreen::addDriver() {
 }
 
 void LevelScreen::RandomAnimation() {
-    const engine::Skeleton& skeleton = driver_->skeleton();
-    if (skeleton.current(kCharacterTrack) && skeleton.queued(kCharacterTrack) > 0) return;
-    driver_->addAnimation(kCharacterTrack, driverAnimations_[engine::arc4random() % driverAnimations_.size()], false);
-    driver_->addAnimation(kCharacterTrack, "Idle", false);
-    driver_->addAnimation(kCharacterTrack, "Idle_EB", false);
+    queueIdleMove(*driver_, driverAnimations_, kDriverIdleTail);
 }
 
 void LevelScreen::NumberEffect() {

@@ -29,7 +29,7 @@ constexpr int kSwayingLevel = 5;
 }  // namespace
 
 bool LevelScreen::onTouchBegan(const engine::Touch& touch) {
-    touchLocation_ = touchPoint(touch);
+    touchLocation_ = layerPoint(touch);
     if (childByTag(kPopupTag)) return false;
 
     if (backButton_->boundingBox().contains(touchLocation_)) {
@@ -82,11 +82,11 @@ void LevelScreen::chooseLevel(int level) {
 }
 
 void LevelScreen::onTouchMoved(const engine::Touch& touch) {
-    touchLocation_ = touchPoint(touch);
+    touchLocation_ = layerPoint(touch);
 }
 
 void LevelScreen::onTouchEnded(const engine::Touch& touch) {
-    touchLocation_ = touchPoint(touch);
+    touchLocation_ = layerPoint(touch);
     LogTouch(touchLocation_);
 }
 

@@ -4,15 +4,16 @@
 
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
-#include "engine/core/random.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "menus/main_screen.h"
+#include "toolkit/idle_loop.h"
 #include "toolkit/scene_helpers.h"
 #include "toolkit/timed_actions.h"
 
 namespace {
 
+constexpr const char* kIdleTail[] = {"Idle_EB", "Idle", "Idle"};  // Queued after each random pick.
 constexpr float kReactionLock = 4.0f;
 
 struct Character {
@@ -137,12 +138,7 @@ void MainScreen::addCharacters() {
 void MainScreen::RandomAnimation() {
     for (std::size_t i = 0; i < characters_.size(); ++i) {
         engine::SkeletonNode* character = characters_[i];
-        if (!character) continue;
-        const engine::Skeleton& skeleton = character->skeleton();
-        if (skeleton.current(kCharacterTrack) && skeleton.queued(kCharacterTrack) > 0) continue;
-        const std::vector<std::string>& idle = idleLists_[i];
-        character->addAnimation(kCharacterTrack, idle[engine::arc4random() % idle.size()], false);
-        for (const char* next : {"Idle_EB", "Idle", "Idle"}) character->addAnimation(kCharacterTrack, next, false);
+        if (character) queueIdleMove(*character, idleLists_[i], kIdleTail);
     }
 }
 

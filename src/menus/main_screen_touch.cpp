@@ -30,7 +30,7 @@ constexpr float kKeyUnlock = 1.0f;
 }  // namespace
 
 bool MainScreen::onTouchBegan(const engine::Touch& touch) {
-    touchLocation_ = touchPoint(touch);
+    touchLocation_ = layerPoint(touch);
     if (childByTag(kPopupTag)) return false;
     if (touchOff_) return true;
     if (reactCharacter(touchLocation_)) return true;
@@ -46,11 +46,11 @@ bool MainScreen::onTouchBegan(const engine::Touch& touch) {
 }
 
 void MainScreen::onTouchMoved(const engine::Touch& touch) {
-    touchLocation_ = touchPoint(touch);
+    touchLocation_ = layerPoint(touch);
 }
 
 void MainScreen::onTouchEnded(const engine::Touch& touch) {
-    touchLocation_ = touchPoint(touch);
+    touchLocation_ = layerPoint(touch);
     LogTouch(touchLocation_);
 }
 

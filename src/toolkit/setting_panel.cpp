@@ -113,7 +113,7 @@ void SettingPanel::OpenSettingPanelStartup() {
 
 void SettingPanel::ButtonAction(MenuItem& sender) {
     log("Tag " + std::to_string(sender.tag()));
-    pressBounce(sender);
+    pressShrink(sender);
     switch (kFirstTag - sender.tag()) {
         case kGear: toggleGear(); return;
         case kHome:
@@ -136,7 +136,7 @@ void SettingPanel::ButtonAction(MenuItem& sender) {
     }
 }
 
-void SettingPanel::pressBounce(MenuItem& sender) {
+void SettingPanel::pressShrink(MenuItem& sender) {
     if (sender.tag() == kFirstTag - kNextLevel) return;  // Its bounce leads on to the navigation.
     if (sender.tag() == kFirstTag - kGear) {
         sender.run(sequence(scaleTo(kPressDown, kPressed), scaleTo(kGearPressUp, 1)));

@@ -78,7 +78,7 @@ void Phase_1::parkArrow() {
 }
 
 bool Phase_1::onTouchBegan(const engine::Touch& touch) {
-    touchPoint = GameScene::touchPoint(touch);
+    touchPoint = layerPoint(touch);
     trolleyTouchPoint = trolley->toLocal(touch.location);
     const Vec2 world = worldLayer->toLocal(touch.location);
     // An end that never came leaves a food in the hand: it goes home before anything else is picked.
@@ -206,7 +206,7 @@ void Phase_1::slidePage(float by, const char* walk) {
 }
 
 void Phase_1::onTouchMoved(const engine::Touch& touch) {
-    touchPoint = GameScene::touchPoint(touch);
+    touchPoint = layerPoint(touch);
     trolleyTouchPoint = trolley->toLocal(touch.location);
     const Vec2 world = worldLayer->toLocal(touch.location);
 
@@ -401,7 +401,7 @@ void Phase_1::win() {
 }
 
 void Phase_1::onTouchEnded(const engine::Touch& touch) {
-    const Vec2 at = GameScene::touchPoint(touch);
+    const Vec2 at = layerPoint(touch);
     char line[64];
     std::snprintf(line, sizeof line, "fpp Vec2(POSX*%2.0f,POSY*%2.0f)", at.x, at.y);
     engine::log(line);

@@ -26,6 +26,9 @@ public:
     /// A tap here opens the thought bubble again: the mother's head. The mothers stand so low in the trolley that
     /// the zone reaches down to their chins, and the goods that her head hides cannot be picked through it.
     static constexpr engine::Rect kThoughtZone{35, 330, 115, 220};
+    /// The panel's close: a wait, the drop off the screen, and the time it stays down before the next turn opens it.
+    static constexpr float kPanelDropAfter = 0.5f, kPanelDrop = 0.5f, kPanelStaysDown = 4.25f;
+    static constexpr float kNextTurnAfterClose = kPanelDropAfter + kPanelDrop + kPanelStaysDown;
 
     bool init() override;
 

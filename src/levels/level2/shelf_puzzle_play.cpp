@@ -49,7 +49,7 @@ void Phase2_View1_ZigPuzzel::showHandIndication() {
 }
 
 bool Phase2_View1_ZigPuzzel::onTouchBegan(const engine::Touch& touch) {
-    touchPos_ = touchPoint(touch);
+    touchPos_ = layerPoint(touch);
     // A lift that never arrived leaves a piece in the hand: it goes back to the panel first.
     if (selectedPiece_ != 0) sendHome();
     for (int j = 1; j <= level2::kPieces; ++j) {
@@ -77,7 +77,7 @@ void Phase2_View1_ZigPuzzel::pickUp(int j) {
 }
 
 void Phase2_View1_ZigPuzzel::onTouchMoved(const engine::Touch& touch) {
-    touchPos_ = touchPoint(touch);
+    touchPos_ = layerPoint(touch);
     if (selectedPiece_ == 0) return;
     engine::Sprite* piece = zigPiece_[selectedPiece_];
     piece->setPosition(dragPoint());
@@ -100,7 +100,7 @@ void Phase2_View1_ZigPuzzel::place() {
 }
 
 void Phase2_View1_ZigPuzzel::onTouchEnded(const engine::Touch& touch) {
-    touchPos_ = touchPoint(touch);
+    touchPos_ = layerPoint(touch);
     char line[96];
     std::snprintf(line, sizeof line, "mainItemPos[%d][%d]=Vec2(POSX*%3.0f,POSY*%3.0f);", 0, 0, touchPos_.x,
                   touchPos_.y);

@@ -32,9 +32,9 @@ constexpr float kTickGrow = 1.5f;
 constexpr float kFullTrolleyLock = 2.0f;
 constexpr float kWrongBackAfter = 2.0f, kWrongBack = 0.25f;
 constexpr float kCloseAfter = 1.0f;
-// Input stays off from the third right good until the next turn's own lock takes over (the panel brings the next
-// turn 5.25 s after the close).
-constexpr float kTurnEndLock = kCloseAfter + 5.25f + 0.5f;
+// Input stays off from the third right good until the next turn's own lock takes over, half a second after the
+// panel has brought the next turn.
+constexpr float kTurnEndLock = kCloseAfter + Phase2_View2_shoppingView::kNextTurnAfterClose + 0.5f;
 constexpr float kPopupShown = 4.0f;
 
 struct NoVoice {
@@ -59,7 +59,7 @@ engine::Sprite* Phase2_View2_shoppingView::goodInSlot(int slot) const {
 }
 
 bool Phase2_View2_shoppingView::onTouchBegan(const engine::Touch& touch) {
-    touchPos_ = touchPoint(touch);
+    touchPos_ = layerPoint(touch);
     panelTouchPos_ = hintPanel_->toLocal(toWorld(touchPos_));
     // A lift that never arrived leaves a good in the hand: it goes home first.
     if (selectedItem_ > 0 && selectedCopy_ > 0) sendHeldHome();
@@ -119,7 +119,7 @@ void Phase2_View2_shoppingView::pickUp(int item, int copy) {
 }
 
 void Phase2_View2_shoppingView::onTouchMoved(const engine::Touch& touch) {
-    touchPos_ = touchPoint(touch);
+    touchPos_ = layerPoint(touch);
     if (selectedItem_ == 0 || selectedCopy_ == 0) return;
     engine::Sprite* good = mainItem_[selectedItem_][selectedCopy_];
     good->setPosition({touchPos_.x, touchPos_.y + 30 + 0.25f * static_cast<float>(I5_Width)});
@@ -169,7 +169,7 @@ void Phase2_View2_shoppingView::putInTrolley(int slot) {
 }
 
 void Phase2_View2_shoppingView::onTouchEnded(const engine::Touch& touch) {
-    touchPos_ = touchPoint(touch);
+    touchPos_ = layerPoint(touch);
     hintLayer_->HideRoundHint();
     settingPanel()->setVisible(true);
     if (selectedItem_ > 0 && selectedCopy_ > 0) {

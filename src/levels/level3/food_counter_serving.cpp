@@ -67,7 +67,7 @@ constexpr float kLevelBurstDelay = 1.0f;
 }  // namespace
 
 bool phase3_foodview::onTouchBegan(const engine::Touch& touch) {
-    touch_pos = touchPoint(touch);
+    touch_pos = layerPoint(touch);
     // An end can be lost while input is off: whatever is still held goes home before anything else is picked.
     if (selected_item != 0) sendHome(*tableItem(selected_item));
     if (!counter_open) return true;
@@ -95,7 +95,7 @@ void phase3_foodview::pickUp(int item) {
 }
 
 void phase3_foodview::onTouchMoved(const engine::Touch& touch) {
-    touch_pos = touchPoint(touch);
+    touch_pos = layerPoint(touch);
     if (selected_item == 0) return;
     engine::Sprite* food = tableItem(selected_item);
     food->setPosition(touch_pos + kAboveFinger);
@@ -191,7 +191,7 @@ void phase3_foodview::completeOrder() {
 }
 
 void phase3_foodview::onTouchEnded(const engine::Touch& touch) {
-    touch_pos = touchPoint(touch);
+    touch_pos = layerPoint(touch);
     LogTouch(touch_pos, kPaddedTouchLog);
     if (selected_item == 0) return;
     sendHome(*tableItem(selected_item));

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/actions/actions.h"
-#include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/director.h"
@@ -16,7 +15,6 @@
 #include "globals/navigation.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/scene_helpers.h"
-#include "toolkit/screen.h"
 #include "toolkit/timed_actions.h"
 
 HintAnimation* hint_Phase4 = nullptr;
@@ -245,8 +243,5 @@ engine::Sprite* Phase4::toolInHand(int tool) const {
 }
 
 void Phase4::onBackKey() {
-    if (sceneChangeUnderway()) return;
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    goTo(Screen::levels);
+    backToLevels();
 }

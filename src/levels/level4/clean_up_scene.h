@@ -220,5 +220,4 @@ private:
     int Mop_Sound_On = 0;
     int Duster_Sound_On = 0;
     int Wrong_Spot = 0;
-    float Idle_Wait = 0;
 };

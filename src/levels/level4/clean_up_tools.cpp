@@ -57,7 +57,11 @@ constexpr float kLidStaysOpen = 1.0f;
 constexpr float kLidCloses = 0.5f;
 constexpr float kFall = 0.5f;
 constexpr float kFallSpin = 1440;
-constexpr int kFallingZ = 11;  // Between the bin's back and its front.
+constexpr int kFallingZ = 11;          // Between the bin's back and its front.
+constexpr float kBinRingAfter = 0.5f;  // The bin's ring, once a piece is in the picker.
+// After a piece falls: the sparkle, the sound of it landing, the bin slides on and the lid shuts.
+constexpr float kBinSparkleAfter = 0.2f, kLandsAfter = 0.2f, kBinMovesAfter = 0.7f, kBinClosesAfter = 1.0f;
+constexpr float kBinLeavesAfter = 0.7f;  // Once the last piece is in.
 
 // The rubbing: a puddle pales by 7 while it is above 20, cobwebs and dust by 5 down to 0.
 constexpr int kPuddleStep = 7;
@@ -74,6 +78,8 @@ constexpr float kStageSlide = 0.5f;
 constexpr float kSecondStageReady = 1.8f;
 constexpr float kTruckComes = 1.8f;
 constexpr float kPanelExitSound = 0.5f;
+// The lengths of the panel's sounds.
+constexpr float kObjectIn = 0.31f, kObjectOut = 0.42f, kPanelExit = 0.42f;
 
 engine::Audio& audio() {
     return engine::Audio::current();
@@ -94,7 +100,7 @@ Vec2 Phase4::lowerIconIn() {
 }
 
 bool Phase4::onTouchBegan(const engine::Touch& touch) {
-    Touch_Location = touchPoint(touch);
+    Touch_Location = layerPoint(touch);
     if (Active_Tool != 0) putBack();
     for (int i = 1; i <= kTools; ++i) {
         if (Tool_Item[i]->boundingBox().contains(Touch_Location) && Tool_Item[i]->opacity() == kOpen) takeTool(i);
@@ -106,7 +112,7 @@ bool Phase4::onTouchBegan(const engine::Touch& touch) {
 }
 
 void Phase4::onTouchMoved(const engine::Touch& touch) {
-    Touch_Location = touchPoint(touch);
+    Touch_Location = layerPoint(touch);
     switch (Active_Tool) {
         case 1: moveGarbagePicker(); break;
         case 2:
@@ -118,7 +124,7 @@ void Phase4::onTouchMoved(const engine::Touch& touch) {
 }
 
 void Phase4::onTouchEnded(const engine::Touch& touch) {
-    Touch_Location = touchPoint(touch);
+    Touch_Location = layerPoint(touch);
     putBack();
 }
 
@@ -188,7 +194,7 @@ void Phase4::moveGarbagePicker() {
         Picked_Garbage = i;
         for (int k = 1; k <= kGarbage; ++k) Hint[k]->HideArrowHint();
         Garbage_Round[i]->stopAllActions();
-        scheduleOnce(&Phase4::Round_Indigation, 0.5f);
+        scheduleOnce(&Phase4::Round_Indigation, kBinRingAfter);
         Picker->setTexture("garbage-picker-closed.png");
         Picker_Closed->setVisible(true);
         Picker_Garbage[i]->setVisible(true);
@@ -200,7 +206,7 @@ void Phase4::moveGarbagePicker() {
             part->stopAllActions();
             part->run(engine::moveTo(kBinSlide, in));
         }
-        run(engine::sequence(engine::wait(kBinSlide), FxSoundAction::create("OBJECT IN.mp3", 0.31f, 0)));
+        run(engine::sequence(engine::wait(kBinSlide), FxSoundAction::create("OBJECT IN.mp3", kObjectIn, 0)));
         return;
     }
 
@@ -223,8 +229,8 @@ void Phase4::dropIntoBin() {
     Picker_Garbage[Picked_Garbage]->setVisible(false);
     Picker_Closed->setVisible(false);
     piece->setOpacity(kDone);
-    scheduleOnce(&Phase4::Bin_Partical, 0.2f);
-    scheduleOnce(&Phase4::Dust_Bin_Move, 0.7f);
+    scheduleOnce(&Phase4::Bin_Partical, kBinSparkleAfter);
+    scheduleOnce(&Phase4::Dust_Bin_Move, kBinMovesAfter);
 
     piece->setPosition({at.x, at.y - kHeldBelow});
     piece->setVisible(true);
@@ -234,8 +240,8 @@ void Phase4::dropIntoBin() {
                                 engine::scaleTo(kFall, 0)));
     Picker->setTexture("garbage-picker-open.png");
     Bin_Top->run(engine::sequence(engine::wait(kLidStaysOpen), engine::rotateTo(kLidCloses, 0)));
-    scheduleOnce(&Phase4::Bin_Close, 1.0f);
-    scheduleOnce(&Phase4::Dust_Put_Sound, 0.2f);
+    scheduleOnce(&Phase4::Bin_Close, kBinClosesAfter);
+    scheduleOnce(&Phase4::Dust_Put_Sound, kLandsAfter);
     // Holding_Garbage stays set until the sparkle, so that no piece is picked in the same breath.
     if (Garbage_Count == kGarbage) finishTool();
 }
@@ -383,8 +389,8 @@ void Phase4::finishTool() {
         const std::pair<engine::Sprite*, Vec2> bin[] = {
             {Bin_Back, kBinOut}, {Bin_Front, kBinOut}, {Bin_Top, kBinTopOut}, {Bin_Mouth, kBinMouthOut}};
         for (const auto& [part, out] : bin)
-            part->run(engine::sequence(engine::wait(0.7f), engine::moveTo(kBinSlide, out)));
-        run(engine::sequence(engine::wait(0.7f), FxSoundAction::create("OBJECT OUT.mp3", 0.42f, 0)));
+            part->run(engine::sequence(engine::wait(kBinLeavesAfter), engine::moveTo(kBinSlide, out)));
+        run(engine::sequence(engine::wait(kBinLeavesAfter), FxSoundAction::create("OBJECT OUT.mp3", kObjectOut, 0)));
     }
     if (Tool_Item[tool]->opacity() != kOpen && partner->opacity() != kOpen) endStage(tool);
 }
@@ -401,14 +407,14 @@ void Phase4::endStage(int lastTool) {
                                            engine::backInOut(engine::moveTo(kStageSlide, upperIconIn()))));
         Tool_Item[4]->run(engine::sequence(engine::wait(kStageIconsCome),
                                            engine::backInOut(engine::moveTo(kStageSlide, lowerIconIn()))));
-        run(engine::sequence(engine::wait(kStageIconsCome), FxSoundAction::create("OBJECT IN.mp3", 0.31f, 0)));
+        run(engine::sequence(engine::wait(kStageIconsCome), FxSoundAction::create("OBJECT IN.mp3", kObjectIn, 0)));
         scheduleOnce(&Phase4::Scale_Second_Item, kSecondStageReady);
         scheduleOnce(&Phase4::Penal_Sound, kStageIconsCome);
         return;
     }
     Tool_Panel->run(engine::sequence(engine::wait(kStageIconsLeave), engine::moveTo(kStageSlide, kPanelGone)));
     if (lastTool == 3)
-        run(engine::sequence(engine::wait(kPanelExitSound), FxSoundAction::create("Panel Exit.mp3", 0.42f, 0)));
+        run(engine::sequence(engine::wait(kPanelExitSound), FxSoundAction::create("Panel Exit.mp3", kPanelExit, 0)));
     scheduleOnce(&Phase4::Truck_Anter, kTruckComes);
 }
 

@@ -50,7 +50,7 @@ float productLift() {
 }  // namespace
 
 bool Phase6::onTouchBegan(const engine::Touch& touch) {
-    touchPoint = GameScene::touchPoint(touch);
+    touchPoint = layerPoint(touch);
     // An end can be lost: whatever is still held goes home before anything new is picked.
     letGo();
 
@@ -111,7 +111,7 @@ void Phase6::pickProducts() {
 }
 
 void Phase6::onTouchMoved(const engine::Touch& touch) {
-    touchPoint = GameScene::touchPoint(touch);
+    touchPoint = layerPoint(touch);
     if (recycling::isTruckItem(selectedItem))
         carryTruckItem();
     else if (recycling::isProduct(selectedItem))
@@ -159,7 +159,7 @@ void Phase6::carryProduct() {
 }
 
 void Phase6::onTouchEnded(const engine::Touch& touch) {
-    touchPoint = GameScene::touchPoint(touch);
+    touchPoint = layerPoint(touch);
     settingPanel()->setVisible(true);
     letGo();
 }

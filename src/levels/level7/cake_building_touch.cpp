@@ -30,7 +30,7 @@ constexpr Vec2 kScreenCentre{512, 384};
 }  // namespace
 
 bool phase7_cakeview1::onTouchBegan(const engine::Touch& touch) {
-    touchPoint_ = touchPoint(touch);
+    touchPoint_ = layerPoint(touch);
     // After the third cake there is no cake to dress: its records end at entry 3.
     if (touchLock_ || currentCake_ > kCakes) return true;
     if (hit(tabs_[1]) && category_ != flavour) tabTap(flavour);

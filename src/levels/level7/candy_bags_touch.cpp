@@ -34,7 +34,7 @@ bool inArea(const candy_shop::PressArea& area, Vec2 point) {
 }  // namespace
 
 bool phase7_candyView2::onTouchBegan(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     // An end that never came leaves a paw in the air: its candies go back before anything else is pressed.
     if (holds()) {
         hint->HideRoundHint();
@@ -67,7 +67,7 @@ void phase7_candyView2::press(int kind, Vec2 point) {
 }
 
 void phase7_candyView2::onTouchMoved(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     if (!holds()) return;
     const int kind = heldKind_;
     hand(kind)->setVisible(true);

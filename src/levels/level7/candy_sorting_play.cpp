@@ -33,6 +33,9 @@ constexpr float kLastDoneAfter = 0.4f;
 constexpr float kFlyBack = 0.3f;
 constexpr float kBackSoundAfter = 0.1f, kBackSound = 0.24f;
 constexpr int kPulseTag = 7;
+// The trays of the held candy's kind beat while it is carried; those of kind 1 from their own size.
+constexpr float kTrayBeat = 0.2f, kTrayLow = 1.1f, kFirstKindTrayLow = 1.0f, kTrayHigh = 1.2f;
+constexpr float kHeldAbove = 60;  // And a part of the wide layout's shift.
 
 // The drop area on the tray of each kind: a candy whose box touches it settles there.
 constexpr std::array<Rect, candy_shop::kKinds + 1> kDropAreas{{{},
@@ -48,6 +51,8 @@ constexpr std::array<Rect, candy_shop::kKinds + 1> kDropAreas{{{},
 // The hint hand shows candy 28 onto the trays of kind 3.
 constexpr int kHintedCandy = 28;
 constexpr Vec2 kHintFromOffset{-20, -30}, kHintTo{357, 411};
+constexpr float kHintAfter = 0.5f;
+constexpr int kHintRepeats = 1, kHintGlide = 1;
 
 // Of the thirteen draws, two stay silent.
 constexpr const char* kPraise[] = {"AMAZING .mp3",
@@ -80,7 +85,7 @@ Rect phase7_candyView1::dropArea(int kind) {
 }
 
 bool phase7_candyView1::onTouchBegan(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     // An end that never came leaves a candy in the hand: it goes back before anything else is picked.
     if (heldCandy_ != 0) letGo();
     // The candies lie over one another: the one that shows under the finger is taken.
@@ -113,10 +118,10 @@ void phase7_candyView1::pick(int i) {
 }
 
 void phase7_candyView1::onTouchMoved(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     if (heldCandy_ < kFirstMixed || heldCandy_ > kCandies) return;
     engine::Sprite* held = candy(heldCandy_);
-    held->setPosition({point.x, point.y + 60 + static_cast<float>(I5_Width) / 2.5f});
+    held->setPosition({point.x, point.y + kHeldAbove + static_cast<float>(I5_Width) / 2.5f});
     if (held->boundingBox().meets(dropArea(kindOf(heldCandy_)))) place(heldCandy_);
 }
 
@@ -135,7 +140,7 @@ void phase7_candyView1::place(int i) {
 }
 
 void phase7_candyView1::onTouchEnded(const engine::Touch& touch) {
-    LogTouch(touchPoint(touch), kPaddedTouchLog);
+    LogTouch(layerPoint(touch), kPaddedTouchLog);
     letGo();
 }
 
@@ -160,9 +165,10 @@ void phase7_candyView1::letGo() {
 
 void phase7_candyView1::funhint() {
     const int kind = kindOf(heldCandy_);
-    const float low = kind == 1 ? 1.0f : 1.1f;
+    const float low = kind == 1 ? kFirstKindTrayLow : kTrayLow;
     plate(kind)
-        ->run(engine::repeatForever(engine::sequence(engine::scaleTo(0.2f, low), engine::scaleTo(0.2f, 1.2f))))
+        ->run(engine::repeatForever(
+            engine::sequence(engine::scaleTo(kTrayBeat, low), engine::scaleTo(kTrayBeat, kTrayHigh))))
         ->setTag(kPulseTag);
 }
 
@@ -196,7 +202,7 @@ void phase7_candyView1::toolCompleteParticle(Vec2 point) {
 
 void phase7_candyView1::onewayhint() {
     const Vec2 from = homeSpot(startSpot(kHintedCandy)) + kHintFromOffset;
-    hint1->OneWayHintAnimation(0.5f, from.x, from.y, kHintTo.x, kHintTo.y, 1, 1);
+    hint1->OneWayHintAnimation(kHintAfter, from.x, from.y, kHintTo.x, kHintTo.y, kHintRepeats, kHintGlide);
 }
 
 void phase7_candyView1::idealAnimation() {

@@ -14,6 +14,7 @@
 #include "levels/level7/cake_records.h"
 #include "levels/level7/gift_rules.h"
 #include "levels/level7/side_panel.h"
+#include "toolkit/idle_loop.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
 #include "toolkit/screen.h"
@@ -76,8 +77,6 @@ constexpr const char* kPraise[] = {"",
                                    "TERRIFIC .mp3",
                                    "THAT'S AWESOME .mp3",
                                    "THAT'S NICE .mp3"};
-constexpr const char* kIdleMoves[] = {"", "Idle_EB", "Right", "Left", "Down", "", "Left", "Idle_EB", "Right"};
-constexpr int kHappyMove = 5;
 
 }  // namespace
 
@@ -259,18 +258,12 @@ void phase7_cakeview2::Set_texture() {
 }
 
 void phase7_cakeview2::Random_expression() {
-    idleNumber_ = static_cast<int>(engine::arc4random() & 7) + 1;
     const bool cat = isCat(currentCustomer_);
-    const char* move = kIdleMoves[idleNumber_];
-    if (idleNumber_ == kHappyMove) {
-        move = cat ? "Happy" : "Laughing";
-        engine::Audio::current().playEffect(cat ? numbered("boy %d_Happy.mp3", currentCustomer_)
-                                                : numbered("Mom %d_Laughing.mp3", currentCustomer_ - 2));
-    }
-    customer_->setAnimation(1, move, false);
-    idleWait_ = GetAnimationDuration(customer_, move) + GetAnimationDuration(customer_, "Idle");
-    customer_->addAnimation(1, "Idle", false, 0);
-    customer_->run(engine::sequence(engine::wait(idleWait_), engine::call([this] { Random_expression(); })));
+    idleLoop(*customer_, kGlanceMoves,
+             {.resetPose = false,
+              .ownMove = cat ? "Happy" : "Laughing",
+              .ownSound = cat ? numbered("boy %d_Happy.mp3", currentCustomer_)
+                              : numbered("Mom %d_Laughing.mp3", currentCustomer_ - 2)});
 }
 
 void phase7_cakeview2::Right_expression() {

@@ -90,13 +90,11 @@ private:
     std::array<engine::Sprite*, kBoxes + 1> cards_{};
     engine::Sprite* bubble_ = nullptr;
     std::array<engine::Sprite*, 5> wishPictures_{};
-    float idleWait_ = 0;
     engine::ParticleSystem* sparkle_ = nullptr;
     int currentBox_ = 1;
     int currentCustomer_ = 0;
     std::array<int, 4> customersOfBoxes_{};
     std::array<int, 5> wish_{};
     std::array<int, 5> wishForComparison_{};
-    int idleNumber_ = 0;
     int reactionNumber_ = 0;
 };

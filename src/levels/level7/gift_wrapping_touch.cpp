@@ -34,7 +34,7 @@ constexpr float kNod = 0.15f, kNodScale = 0.9f, kBubbleScale = 0.8f;
 }  // namespace
 
 bool phase7_cakeview2::onTouchBegan(const engine::Touch& touch) {
-    touchPoint_ = touchPoint(touch);
+    touchPoint_ = layerPoint(touch);
     // The lock comes first: after the third box there is no box to look at, and the lock stays on.
     if (touchLock_ || currentBox_ > kBoxes || boxes_[currentBox_]->runningActions() > 0) return true;
     bool taken = false;

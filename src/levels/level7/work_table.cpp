@@ -33,11 +33,11 @@ void WorkTable::sound_active() {
 }
 
 void WorkTable::onTouchMoved(const engine::Touch& touch) {
-    touchPoint_ = touchPoint(touch);
+    touchPoint_ = layerPoint(touch);
 }
 
 void WorkTable::onTouchEnded(const engine::Touch& touch) {
-    touchPoint_ = touchPoint(touch);
+    touchPoint_ = layerPoint(touch);
 }
 
 bool WorkTable::hit(const engine::Sprite* node) const {

@@ -29,7 +29,7 @@ bool hits(const engine::Node* node, Vec2 point) {
 
 bool phase8_dressup::onTouchBegan(const engine::Touch& touch) {
     const Vec2 popupPoint = photoPopup_->toLocal(touch.location);
-    touchPoint_ = touchPoint(touch);
+    touchPoint_ = layerPoint(touch);
 
     if (popupOpen_ && hits(closeButton_, popupPoint)) closePopup();
     if (popupOpen_ || touchLock_) return true;
@@ -86,11 +86,11 @@ bool phase8_dressup::onTouchBegan(const engine::Touch& touch) {
 }
 
 void phase8_dressup::onTouchMoved(const engine::Touch& touch) {
-    touchPoint_ = touchPoint(touch);
+    touchPoint_ = layerPoint(touch);
 }
 
 void phase8_dressup::onTouchEnded(const engine::Touch& touch) {
-    touchPoint_ = touchPoint(touch);
+    touchPoint_ = layerPoint(touch);
 }
 
 void phase8_dressup::closePopup() {

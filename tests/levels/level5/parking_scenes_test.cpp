@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "engine/app/application.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/scene/label.h"
@@ -130,6 +131,21 @@ TEST_F(ParkingStage, ATapOnAnOpenPuzzleStartsItAndALockedOneDoesNothing) {
     EXPECT_EQ(runningView, 5);
 }
 
+TEST_F(ParkingStage, TheBackKeyWhileTheSceneIsLeavingStopsNoSound) {
+    for (const Screen screen : {Screen::parkingMap, Screen::parkingPuzzle}) {
+        if (screen == Screen::parkingMap) {
+            open<Phase5_LevelSelection>(screen, 1, 1);
+        } else {
+            open<Phase5_TrolyParking>(screen, 1, 1);
+        }
+        device_.allStopped = false;
+        ASSERT_TRUE(goTo(Screen::levels));
+        director_->keyReleased(engine::kBackKey);
+        EXPECT_FALSE(device_.allStopped) << (screen == Screen::parkingMap ? "map" : "puzzle");
+        seconds(1.1f);  // The iris ends.
+    }
+}
+
 TEST_F(ParkingStage, ALongDriveKeepsInputOffUntilTheNextPuzzle) {
     auto& puzzle = open<Phase5_TrolyParking>(Screen::parkingPuzzle, 1, 1);
     ASSERT_TRUE(inputOn());
@@ -137,7 +153,7 @@ TEST_F(ParkingStage, ALongDriveKeepsInputOffUntilTheNextPuzzle) {
     drag(puzzle, 1, {24, 1, 2, 6, 10, 9, 14, 19, 20, 15, 16, 21, 22, 23, 18, 17, 12, 11, 7, 3, 4, 8, 25});
     ASSERT_EQ(puzzle.tracks().trackLength(1), 23);
     EXPECT_FALSE(inputOn());
-    EXPECT_FALSE(puzzle.isScheduled(&GameScene::funTouchON));
+    EXPECT_FALSE(puzzle.isScheduled(&GameScene::switchInputOn));
     for (int frame = 0; frame < static_cast<int>(15.6f / kFrame); ++frame) {
         director_->frame(kFrame);
         ASSERT_FALSE(inputOn()) << "input came back " << static_cast<float>(frame) * kFrame << " s after the lift";

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "engine/app/application.h"
+#include "toolkit/screen.h"
 #include "yard_stage.h"
 
 namespace yard_testing {
@@ -31,6 +33,16 @@ TEST_F(YardStage, TheTrucksLoopEndsWithTheYardWhicheverWayItIsLeft) {
     director_->replaceScene(std::make_unique<engine::Scene>());
     frames(2);
     EXPECT_TRUE(engine::Audio::current().loopsPlaying().empty());
+}
+
+TEST_F(YardStage, TheBackKeyWhileTheYardIsLeavingStopsNoneOfItsTimers) {
+    seconds(1.1f);  // The back key is registered.
+    bool timerAlive = false;
+    yard_->scheduleOnce([&](float) { timerAlive = true; }, 0.2f, "kept");
+    ASSERT_TRUE(goTo(Screen::levels));
+    director_->keyReleased(engine::kBackKey);
+    seconds(0.3f);
+    EXPECT_TRUE(timerAlive);
 }
 
 TEST_F(YardStage, WasteCarriedToAnotherMachineSaysNoAndGoesBackToTheTruck) {

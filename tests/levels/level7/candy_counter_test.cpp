@@ -20,9 +20,9 @@ public:
     bool locked = false;
 };
 
-class CandyCounterPraise : public candy_testing::CandyStage<PraisingCounter> {};
+class CandyPraise : public candy_testing::CandyStage<PraisingCounter> {};
 
-TEST_F(CandyCounterPraise, APraiseWaitsForTheVoiceLockAndTheDrawsPastTheLinesStaySilent) {
+TEST_F(CandyPraise, APraiseWaitsForTheVoiceLockAndTheDrawsPastTheLinesStaySilent) {
     PraisingCounter& counter = enter();
     constexpr int kRounds = 40;
     for (int round = 0; round < kRounds; ++round) {
