@@ -53,8 +53,12 @@ public:
                 }
                 return;
             }
-            // Past either end (inside an overshooting easing) the current step is carried on beyond 0..1.
-            current.update(static_cast<float>((time - start) / length));
+            // Past either end (inside an overshooting easing) the current step is carried on beyond 0..1. The last
+            // step counts back from the sequence's end, so that the end gives it 1 exactly whatever the float sums
+            // of the step lengths make of the total.
+            const double local =
+                last ? 1 - (1 - static_cast<double>(progress)) * duration() / length : (time - start) / length;
+            current.update(static_cast<float>(local));
             return;
         }
     }
