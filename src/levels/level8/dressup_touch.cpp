@@ -1,6 +1,9 @@
 // The child's play in the dress-up scene: categories, pages, picks, the camera, the popup's close button and Done;
 // the thanks once every category has been used, and the way back to the town map.
 
+#include <algorithm>
+#include <memory>
+
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/director.h"
@@ -24,9 +27,28 @@ constexpr float kBounceStep = 0.2f;
 constexpr std::uint8_t kFlashOpaque = 255;
 constexpr Vec2 kParked{100000, 100000};
 
+/// What is hidden takes no tap: after Done the wardrobe is gone for the child, and so for the finger.
 bool hits(const engine::Node* node, Vec2 point) {
-    return node->boundingBox().contains(point);
+    return node->isVisible() && node->boundingBox().contains(point);
 }
+
+/// Shrinks the node to nothing. Inside an overshooting easing it stays at nothing past its end, where a scale to 0
+/// would carry on below zero and turn the node inside out.
+class ShrinkAway : public engine::Action {
+public:
+    explicit ShrinkAway(float seconds) : Action(seconds) {}
+
+    void update(float progress) override {
+        const float left = std::max(0.0f, 1 - progress);
+        target()->setScale(from_.x * left, from_.y * left);
+    }
+
+protected:
+    void start() override { from_ = {target()->scaleX(), target()->scaleY()}; }
+
+private:
+    Vec2 from_;
+};
 
 }  // namespace
 
@@ -145,11 +167,9 @@ void phase8_dressup::pickItem(int category, int item) {
 void phase8_dressup::finish() {
     bursts_->ResetParticle(true, {0, 0}, 0);
     settingPanel()->level_Zoom();
-    // The easing can leave a hair off zero; the button must end with no box at all.
-    doneButton_->run(engine::sequence(
+    doneButton_->run(
         engine::backOut(engine::sequence(engine::scaleTo(kBounceStep, kBounceUp), engine::scaleTo(kBounceStep, 1),
-                                         engine::scaleTo(kBounceStep, 0))),
-        engine::scaleTo(0, 0)));
+                                         std::make_unique<ShrinkAway>(kBounceStep))));
     TapSound();
     hideControls(true);
 }
