@@ -6,6 +6,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -230,8 +231,10 @@ bool RendererGraphics::writePng(const engine::Image& image, const std::string& p
                                                            image.height, 32, image.width * 4, kRgba);
     if (!view) return false;
     SDL_Surface* saved = withAlpha ? view : SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_RGB24, 0);
-    // Written beside the file and then renamed, so that a reader never finds half a picture.
-    const std::string partial = path + ".part";
+    // Written beside the file and then renamed, so that a reader never finds half a picture; each writing has a
+    // name of its own, since two threads may write the same file at once.
+    static std::atomic<unsigned> writings{0};
+    const std::string partial = path + "." + std::to_string(writings++) + ".part";
     bool written = saved && IMG_SavePNG(saved, partial.c_str()) == 0;
     if (written) written = std::rename(partial.c_str(), path.c_str()) == 0;
     if (!written) std::remove(partial.c_str());

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -211,7 +212,28 @@ TEST_P(GraphicsTest, PngRoundTripWithAndWithoutAlpha) {
     ASSERT_TRUE(opaque);
     EXPECT_EQ(pixel(*opaque, 1, 0), kGreen);
     EXPECT_EQ(pixel(*opaque, 1, 1).a, 255);
-    EXPECT_FALSE(fs::exists(withAlpha + ".part"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2) << "nothing left beside";
+}
+
+// The photo is written on a thread of its own, and the shared screenshot on the game's thread goes to the same file:
+// two writings at once once shared one half-written file beside it.
+TEST_P(GraphicsTest, TwoThreadsWritingOneFileAtOnceLeaveOneWholePicture) {
+    Image big{400, 300, {}};
+    big.rgba.resize(static_cast<std::size_t>(big.width) * big.height * 4);
+    for (std::size_t i = 0; i < big.rgba.size(); ++i) big.rgba[i] = static_cast<std::uint8_t>(i * 7919 % 251);
+    const std::string file = (folder_ / "Image_Save.png").string();
+    for (int round = 0; round < 10; ++round) {
+        bool first = false;
+        bool second = false;
+        std::thread other([&] { first = graphics_->writePng(big, file, false); });
+        second = graphics_->writePng(big, file, false);
+        other.join();
+        EXPECT_TRUE(first && second) << round;
+        const auto back = graphics_->readPng(file);
+        ASSERT_TRUE(back) << round;
+        EXPECT_EQ(back->width, 400) << round;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1) << "nothing left beside";
 }
 
 TEST_P(GraphicsTest, WhatIsNotAPngIsNothing) {

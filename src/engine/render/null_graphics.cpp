@@ -25,8 +25,9 @@ std::optional<Image> NullGraphics::readPng(const std::string& path) {
     return image;
 }
 
-bool NullGraphics::writePng(const Image&, const std::string& path, bool withAlpha) {
+bool NullGraphics::writePng(const Image& image, const std::string& path, bool withAlpha) {
     lastWrittenPath = path;
+    lastWrittenSize = {static_cast<float>(image.width), static_cast<float>(image.height)};
     lastWrittenWithAlpha = withAlpha;
     return writesSucceed;
 }

@@ -38,6 +38,7 @@ public:
     TextureId lastTexture = 0;
     std::vector<Vertex> lastVertices;
     std::string lastWrittenPath;
+    Size lastWrittenSize;
     bool lastWrittenWithAlpha = true;
     bool writesSucceed = true;
 
