@@ -84,7 +84,7 @@ private:
     void hideControls(bool hidden);
 
     // Photo.
-    bool takePhoto();
+    void takePhoto();
 
     float expressionInterval_ = 0;
     engine::SkeletonNode* shopkeeper_ = nullptr;
