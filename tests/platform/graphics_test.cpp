@@ -154,6 +154,30 @@ TEST_P(GraphicsTest, ATargetKeepsSoftEdgesWhenReadAndWhenDrawnAgain) {
     expectNear(pixel(graphics_->readTarget(0), 10, kHeight - 20), engine::kWhite);
 }
 
+// A large picture is read a band of rows at a time: each band is those rows of the whole, upright, and the last one
+// stops at the bottom.
+TEST_P(GraphicsTest, ATargetIsReadABandOfRowsAtATime) {
+    const engine::TextureId target = graphics_->createTarget(16, 16);
+    ASSERT_NE(target, 0u);
+    graphics_->setTarget(target);
+    drawQuad(*graphics_, 0, {0, 0, 16, 8}, {255, 0, 0, 255});
+    graphics_->setTarget(0);
+    const Image whole = graphics_->readTarget(target);
+    const struct { int first, rows, height; } bands[] = {{6, 4, 4}, {0, 1, 1}, {14, 10, 2}, {16, 3, 0}};
+    for (const auto& band : bands) {
+        const Image rows = graphics_->readRows(target, band.first, band.rows);
+        if (band.height > 0) {
+            EXPECT_EQ(rows.width, 16);
+        }
+        ASSERT_EQ(rows.height, band.height) << "from row " << band.first;
+        for (int row = 0; row < band.height; ++row)
+            EXPECT_EQ(pixel(rows, 3, row), pixel(whole, 3, band.first + row)) << "row " << band.first + row;
+    }
+    const Image across = graphics_->readRows(target, 6, 4);  // the last two red rows and two clear ones
+    EXPECT_EQ(pixel(across, 3, 1), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(across, 3, 2).a, 0);
+}
+
 // OpenGL renderers keep a framebuffer for each size of target. One let go of must not stay on it: its memory would
 // outlive it (a whole screen's worth after a photo).
 TEST_P(GraphicsTest, ATargetLetGoOfLeavesTheFramebufferEmpty) {

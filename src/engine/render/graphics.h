@@ -64,6 +64,8 @@ public:
                                Blend blend) = 0;
     /// The pixels of a target, upright.
     virtual Image readTarget(TextureId target) = 0;
+    /// `rows` rows of a target's pixels from `firstRow` down (0 is the top), to be read a part at a time.
+    virtual Image readRows(TextureId target, int firstRow, int rows) = 0;
     /// Shows the finished frame in the window.
     virtual void present() = 0;
 };

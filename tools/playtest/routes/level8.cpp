@@ -136,16 +136,19 @@ void dressInEveryCategory(Player& player, phase8_dressup& room) {
 }
 
 /// The photo's file is written away from the game's thread, in real time, while the game would go on: the player
-/// waits for it outside game time, so that the route plays the same however busy the machine is, then plays the frame
-/// that hands it to the gallery.
+/// waits for it outside game time, so that the route plays the same however busy the machine is, and plays the frames
+/// that begin it and hand it to the gallery.
 void waitForPhotoFile(Player& player) {
     const engine::PictureWriter& pictures = engine::Director::current().pictures();
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kPhotoWriteTimeout);
-    while (pictures.writing()) {
+    while (pictures.busy()) {
         if (std::chrono::steady_clock::now() > until) player.fail("the photo's file was not written");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (pictures.writing()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } else {
+            player.wait(Player::kStep);  // the frame that begins the file, or hands it over
+        }
     }
-    player.wait(Player::kStep);
 }
 
 void takePhotos(Player& player, phase8_dressup& room) {
