@@ -1,6 +1,7 @@
 // The photo: the dressed shopkeeper without the wardrobe's controls, shown in a frame in a popup, and the framed
-// picture saved for the gallery. Both pictures are taken inside the camera's tap, before the next frame is drawn;
-// the file is written away from the game's thread, and the gallery is given it once it is whole.
+// picture saved for the gallery. The photo is taken inside the camera's tap, before the next frame is drawn; the
+// framed picture is drawn from it a frame later, read back over the frames after that and written away from the
+// game's thread, and the gallery is given the file once it is whole.
 
 #include <cmath>
 
@@ -99,9 +100,25 @@ void phase8_dressup::takePhoto() {
     photo->setScale(kPhotoScale / scaleX(), kPhotoScale);
     newestPhoto_ = photoFrame_->add(std::move(photo), -1);
 
+    // Only a picture that was written whole goes to the gallery; the scene may have gone by then, and then nothing
+    // is drawn.
+    director.pictures().write(
+        [this, here = std::weak_ptr<const bool>(here_)] { return here.expired() ? nullptr : framedPhoto(); },
+        director.files().writablePath() + kPhotoFile, false,
+        [](bool written) {
+            if (written) demoClass::saveToGallry(kPhotoFile);
+        });
+}
+
+engine::TexturePtr phase8_dressup::framedPhoto() {
     // The frame alone, as the popup shows it, but grown until the photo in it has the screen's own pixels: in the
     // saved picture the shopkeeper is as large as the child saw him. Drawn away from the popup and the layer that
     // hold it.
+    const Size screen = engine::Director::current().windowSize();
+    const engine::Texture& picture = *newestPhoto_->texture();
+    const int width = picture.pixelWidth;
+    const int height = picture.pixelHeight;
+    const Size frame = photoFrame_->contentSize();
     const Vec2 shown{newestPhoto_->scaleX(), newestPhoto_->scaleY()};
     const int framedWidth = aroundEvenly(width, frame.width * static_cast<float>(width) / (screen.width * shown.x));
     const int framedHeight =
@@ -122,11 +139,7 @@ void phase8_dressup::takePhoto() {
     photoFrame_->setPosition(place);
     photoFrame_->moveTo(*photoPopup_, 2);
     closeButton_->setLocalZOrder(2);  // Back over the frame's corner.
-
-    // Only a picture that was written whole goes to the gallery; the scene may have gone by then.
-    director.pictures().write(framed.texture(), director.files().writablePath() + kPhotoFile, false, [](bool written) {
-        if (written) demoClass::saveToGallry(kPhotoFile);
-    });
+    return framed.texture();
 }
 
 void phase8_dressup::auto_hide() {
