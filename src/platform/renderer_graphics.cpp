@@ -6,8 +6,10 @@
 #include <png.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -230,8 +232,10 @@ bool RendererGraphics::writePng(const engine::Image& image, const std::string& p
                                                            image.height, 32, image.width * 4, kRgba);
     if (!view) return false;
     SDL_Surface* saved = withAlpha ? view : SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_RGB24, 0);
-    // Written beside the file and then renamed, so that a reader never finds half a picture.
-    const std::string partial = path + ".part";
+    // Written beside the file and then renamed, so that a reader never finds half a picture; each writing has a
+    // name of its own, since two threads may write the same file at once.
+    static std::atomic<unsigned> writings{0};
+    const std::string partial = path + "." + std::to_string(writings++) + ".part";
     bool written = saved && IMG_SavePNG(saved, partial.c_str()) == 0;
     if (written) written = std::rename(partial.c_str(), path.c_str()) == 0;
     if (!written) std::remove(partial.c_str());
@@ -422,19 +426,29 @@ void RendererGraphics::drawTriangles(engine::TextureId texture, std::span<const 
 }
 
 engine::Image RendererGraphics::readTarget(engine::TextureId target) {
+    return readRows(target, 0, std::numeric_limits<int>::max());
+}
+
+engine::Image RendererGraphics::readRows(engine::TextureId target, int firstRow, int rows) {
     const auto found = textures_.find(target);
     SDL_Texture* texture = found == textures_.end() ? nullptr : found->second.texture;
     const engine::TextureId previous = target_;
     SDL_SetRenderTarget(renderer_, texture);
 
     engine::Image image;
+    int height = 0;
     if (texture) {
-        SDL_QueryTexture(texture, nullptr, nullptr, &image.width, &image.height);
+        SDL_QueryTexture(texture, nullptr, nullptr, &image.width, &height);
     } else {
-        SDL_GetRendererOutputSize(renderer_, &image.width, &image.height);
+        SDL_GetRendererOutputSize(renderer_, &image.width, &height);
     }
+    firstRow = std::clamp(firstRow, 0, height);
+    image.height = std::min(height - firstRow, std::max(rows, 0));
     image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, kRgba, image.rgba.data(), image.width * 4) != 0) {
+    const SDL_Rect band{0, firstRow, image.width, image.height};
+    if (image.empty()) {
+        image.rgba.clear();
+    } else if (SDL_RenderReadPixels(renderer_, &band, kRgba, image.rgba.data(), image.width * 4) != 0) {
         engine::log(std::string("cannot read the pixels back: ") + SDL_GetError());
     }
     setTarget(previous);

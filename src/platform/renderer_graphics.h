@@ -38,6 +38,7 @@ public:
     void drawTriangles(engine::TextureId texture, std::span<const engine::Vertex> vertices,
                        std::span<const int> indices, engine::Blend blend) override;
     engine::Image readTarget(engine::TextureId target) override;
+    engine::Image readRows(engine::TextureId target, int firstRow, int rows) override;
     void present() override;
 
 private:

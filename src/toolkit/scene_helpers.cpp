@@ -17,6 +17,24 @@ namespace {
 constexpr float kBounceUp = 1.1f;
 constexpr float kBounceHalf = 0.2f;
 
+/// Shrinks the node to nothing. Inside an overshooting easing it stays at nothing past its end, where a scale to 0
+/// would carry on below zero and turn the node inside out.
+class ShrinkAway : public engine::Action {
+public:
+    explicit ShrinkAway(float seconds) : Action(seconds) {}
+
+    void update(float progress) override {
+        const float left = std::max(0.0f, 1 - progress);
+        target()->setScale(from_.x * left, from_.y * left);
+    }
+
+protected:
+    void start() override { from_ = {target()->scaleX(), target()->scaleY()}; }
+
+private:
+    engine::Vec2 from_;
+};
+
 }  // namespace
 
 void TapSound() {
@@ -33,7 +51,7 @@ std::unique_ptr<engine::Action> pressBounce() {
 
 std::unique_ptr<engine::Action> bounceAway() {
     return engine::sequence(engine::scaleTo(kBounceHalf, kBounceUp), engine::scaleTo(kBounceHalf, 1),
-                            engine::scaleTo(kBounceHalf, 0));
+                            std::make_unique<ShrinkAway>(kBounceHalf));
 }
 
 std::unique_ptr<engine::Action> pulseBeat(float beat, float to, float back) {

@@ -31,7 +31,8 @@ void TapSound();
 void TapEffect(engine::Node* node);
 /// The same bounce as an action, without the overshoot, for a scene to run where it wants it.
 std::unique_ptr<engine::Action> pressBounce();
-/// The press bounce, then down to nothing in as long as each half of it: a button that has done its work.
+/// The press bounce, then down to nothing in as long as each half of it: a button that has done its work. Under an
+/// overshooting easing it stays at nothing and never turns inside out.
 std::unique_ptr<engine::Action> bounceAway();
 /// One beat of a pulse: to `to` times the size in `beat` seconds, and back to `back` in as long.
 std::unique_ptr<engine::Action> pulseBeat(float beat, float to, float back = 1);

@@ -52,6 +52,18 @@ TEST_F(Actions, EveryKindEndsOnItsTarget) {
     EXPECT_EQ(progress.percentage(), 75);
 }
 
+// The sums of the steps' float lengths once left a sequence's last step short of or past its target: a button
+// shrinking away ended at scale -1.19e-7, and a button dropping in with backIn 0.00024 below its place.
+TEST_F(Actions, TheLastStepOfASequenceAndAnEasedStepEndExactlyOnTheirTargets) {
+    node.run(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1), scaleTo(0.2f, 0)));
+    Node& dropped = *scene.add(std::make_unique<Node>());
+    dropped.setPosition({1069, 1200});
+    dropped.run(sequence(wait(1), backIn(moveTo(0.8f, {1069, 563}))));
+    seconds(2);
+    EXPECT_EQ(node.scale(), 0);
+    EXPECT_EQ(dropped.position(), (Vec2{1069, 563}));
+}
+
 TEST_F(Actions, TurnToGoesTheShortWayFromTheStartModulo360) {
     struct Case {
         float from;
@@ -133,7 +145,7 @@ TEST_F(Actions, SequenceInsideAnOvershootingEasingGetsTimesBeyondItsEnds) {
     EXPECT_LT(node.scale(), 1);  // Before its start, the first step carried backwards.
 }
 
-TEST_F(Actions, EasingCurvesStartAtZeroEndAtOneAndMirror) {
+TEST_F(Actions, EasingCurvesStartAtZeroEndExactlyAtOneAndMirror) {
     struct Family {
         EasingCurve in;
         EasingCurve out;
@@ -142,14 +154,14 @@ TEST_F(Actions, EasingCurvesStartAtZeroEndAtOneAndMirror) {
     for (const Family f : {Family{easing::backIn, easing::backOut, easing::backInOut},
                            Family{easing::elasticIn, easing::elasticOut, easing::elasticInOut}}) {
         for (const EasingCurve curve : {f.in, f.out, f.inOut}) {
-            EXPECT_NEAR(curve(0), 0, 1e-3);
-            EXPECT_NEAR(curve(1), 1, 1e-6);
+            EXPECT_EQ(curve(0), 0);
+            EXPECT_EQ(curve(1), 1);
         }
         for (const float t : {0.1f, 0.35f, 0.8f}) EXPECT_NEAR(f.out(t), 1 - f.in(1 - t), 1e-5);
         EXPECT_NEAR(f.inOut(0.5f), 0.5f, 1e-5);
     }
-    EXPECT_NEAR(easing::bounceOut(0), 0, 1e-3);
-    EXPECT_NEAR(easing::bounceOut(1), 1, 1e-6);
+    EXPECT_EQ(easing::bounceOut(0), 0);
+    EXPECT_EQ(easing::bounceOut(1), 1);
     EXPECT_GT(easing::elasticOut(0.2f), 1);
     EXPECT_LT(easing::backIn(0.3f), 0);
 }

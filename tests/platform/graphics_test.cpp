@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -153,6 +154,30 @@ TEST_P(GraphicsTest, ATargetKeepsSoftEdgesWhenReadAndWhenDrawnAgain) {
     expectNear(pixel(graphics_->readTarget(0), 10, kHeight - 20), engine::kWhite);
 }
 
+// A large picture is read a band of rows at a time: each band is those rows of the whole, upright, and the last one
+// stops at the bottom.
+TEST_P(GraphicsTest, ATargetIsReadABandOfRowsAtATime) {
+    const engine::TextureId target = graphics_->createTarget(16, 16);
+    ASSERT_NE(target, 0u);
+    graphics_->setTarget(target);
+    drawQuad(*graphics_, 0, {0, 0, 16, 8}, {255, 0, 0, 255});
+    graphics_->setTarget(0);
+    const Image whole = graphics_->readTarget(target);
+    const struct { int first, rows, height; } bands[] = {{6, 4, 4}, {0, 1, 1}, {14, 10, 2}, {16, 3, 0}};
+    for (const auto& band : bands) {
+        const Image rows = graphics_->readRows(target, band.first, band.rows);
+        if (band.height > 0) {
+            EXPECT_EQ(rows.width, 16);
+        }
+        ASSERT_EQ(rows.height, band.height) << "from row " << band.first;
+        for (int row = 0; row < band.height; ++row)
+            EXPECT_EQ(pixel(rows, 3, row), pixel(whole, 3, band.first + row)) << "row " << band.first + row;
+    }
+    const Image across = graphics_->readRows(target, 6, 4);  // the last two red rows and two clear ones
+    EXPECT_EQ(pixel(across, 3, 1), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(across, 3, 2).a, 0);
+}
+
 // OpenGL renderers keep a framebuffer for each size of target. One let go of must not stay on it: its memory would
 // outlive it (a whole screen's worth after a photo).
 TEST_P(GraphicsTest, ATargetLetGoOfLeavesTheFramebufferEmpty) {
@@ -211,7 +236,28 @@ TEST_P(GraphicsTest, PngRoundTripWithAndWithoutAlpha) {
     ASSERT_TRUE(opaque);
     EXPECT_EQ(pixel(*opaque, 1, 0), kGreen);
     EXPECT_EQ(pixel(*opaque, 1, 1).a, 255);
-    EXPECT_FALSE(fs::exists(withAlpha + ".part"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2) << "nothing left beside";
+}
+
+// The photo is written on a thread of its own, and the shared screenshot on the game's thread goes to the same file:
+// two writings at once once shared one half-written file beside it.
+TEST_P(GraphicsTest, TwoThreadsWritingOneFileAtOnceLeaveOneWholePicture) {
+    Image big{400, 300, {}};
+    big.rgba.resize(static_cast<std::size_t>(big.width) * big.height * 4);
+    for (std::size_t i = 0; i < big.rgba.size(); ++i) big.rgba[i] = static_cast<std::uint8_t>(i * 7919 % 251);
+    const std::string file = (folder_ / "Image_Save.png").string();
+    for (int round = 0; round < 10; ++round) {
+        bool first = false;
+        bool second = false;
+        std::thread other([&] { first = graphics_->writePng(big, file, false); });
+        second = graphics_->writePng(big, file, false);
+        other.join();
+        EXPECT_TRUE(first && second) << round;
+        const auto back = graphics_->readPng(file);
+        ASSERT_TRUE(back) << round;
+        EXPECT_EQ(back->width, 400) << round;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1) << "nothing left beside";
 }
 
 TEST_P(GraphicsTest, WhatIsNotAPngIsNothing) {

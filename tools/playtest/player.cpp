@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 
 #include "engine/audio/audio.h"
@@ -250,13 +251,26 @@ void Player::back() {
     frame();
 }
 
-void Player::shot(const std::string& name) {
-    if (!drawing_ || options_.shotsFolder.empty()) return;
+std::string Player::shotFile(const std::string& name) {
     char number[16];
     std::snprintf(number, sizeof number, "%03d-", ++shots_);
     std::string file = options_.shotsFolder + "/" + number;
     for (char c : name) file += (std::isalnum(static_cast<unsigned char>(c)) || c == '-') ? c : '_';
-    file += ".png";
+    return file + ".png";
+}
+
+void Player::keep(const std::string& file, const std::string& name) {
+    if (!drawing_ || options_.shotsFolder.empty()) return;
+    const std::string copy = shotFile(name);
+    std::error_code error;
+    std::filesystem::copy_file(director_.files().writablePath() + file, copy,
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (error) fail("could not keep " + file + " as " + copy);
+}
+
+void Player::shot(const std::string& name) {
+    if (!drawing_ || options_.shotsFolder.empty()) return;
+    const std::string file = shotFile(name);
     game_.draw();
     if (!drawing_->writePng(drawing_->readTarget(0), file, false)) fail("could not write the screenshot " + file);
 }

@@ -72,6 +72,8 @@ public:
     const std::string& currentStep() const { return step_; }
     /// Saves what the player sees now, under the route's running number and `name`, when --shots is on.
     void shot(const std::string& name);
+    /// Copies a file that the game wrote into its own folder beside the screenshots, when --shots is on.
+    void keep(const std::string& file, const std::string& name);
     [[noreturn]] void fail(const std::string& problem) const;
 
     /// When the program started, for the time to the first frame.
@@ -83,6 +85,8 @@ public:
     const Timing& timing() const { return timing_; }
 
 private:
+    /// The next screenshot's file, numbered in the route's order.
+    std::string shotFile(const std::string& name);
     engine::Application& game_;
     engine::Director& director_;
     const Options& options_;

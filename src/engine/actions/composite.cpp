@@ -53,8 +53,13 @@ public:
                 }
                 return;
             }
-            // Past either end (inside an overshooting easing) the current step is carried on beyond 0..1.
-            current.update(static_cast<float>((time - start) / length));
+            // Past either end (inside an overshooting easing) the current step is carried on beyond 0..1. From the
+            // sequence's end on, the last step counts back from that end, so that the end gives it 1 exactly whatever
+            // the float sums of the step lengths make of the total. Before the end it counts from its own start: a
+            // long last step (a repeat of many turns) takes the earlier steps' few seconds out of a float total.
+            const double local = last && progress >= 1 ? 1 + (static_cast<double>(progress) - 1) * duration() / length
+                                                       : (time - start) / length;
+            current.update(static_cast<float>(local));
             return;
         }
     }

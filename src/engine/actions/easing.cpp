@@ -13,8 +13,9 @@ constexpr float kElasticPeriod = 0.3f;
 
 }  // namespace
 
+// Written so that 1 gives 1 exactly: (s + 1) t - s would round off at t = 1.
 float backIn(float t) {
-    return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot);
+    return t * t * (t + kBackOvershoot * (t - 1));
 }
 
 float backOut(float t) {
@@ -42,6 +43,7 @@ float elasticInOut(float t) {
 // As a ball dropped onto the target: one fall and three smaller hops.
 float bounceOut(float t) {
     constexpr float kSpring = 7.5625f;
+    if (t >= 1) return 1;  // The last hop's sum lands a rounding error off 1.
     if (t < 1 / 2.75f) return kSpring * t * t;
     if (t < 2 / 2.75f) {
         t -= 1.5f / 2.75f;

@@ -44,7 +44,9 @@ public:
     /// Reads a PNG file. Nothing when it is missing or not a PNG. Called from several threads at once, so it keeps
     /// no state of its own.
     virtual std::optional<Image> readPng(const std::string& path) = 0;
-    /// Writes `image` as a PNG, with or without its alpha channel. False when the file could not be written whole.
+    /// Writes `image` as a PNG, with or without its alpha channel. False when the file could not be written whole;
+    /// a reader of `path` never finds half a file. Called from a thread of its own, also while the game's thread
+    /// writes the same path, so it keeps no state of its own.
     virtual bool writePng(const Image& image, const std::string& path, bool withAlpha) = 0;
     /// `text` in UTF-8, one line, drawn in white in the game's font at `pixelHeight`; nothing if the font is missing.
     virtual std::optional<Image> renderText(const std::string& text, float pixelHeight) = 0;
@@ -62,6 +64,8 @@ public:
                                Blend blend) = 0;
     /// The pixels of a target, upright.
     virtual Image readTarget(TextureId target) = 0;
+    /// `rows` rows of a target's pixels from `firstRow` down (0 is the top), to be read a part at a time.
+    virtual Image readRows(TextureId target, int firstRow, int rows) = 0;
     /// Shows the finished frame in the window.
     virtual void present() = 0;
 };

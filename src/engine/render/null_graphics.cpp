@@ -1,5 +1,6 @@
 #include "engine/render/null_graphics.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 
@@ -25,8 +26,9 @@ std::optional<Image> NullGraphics::readPng(const std::string& path) {
     return image;
 }
 
-bool NullGraphics::writePng(const Image&, const std::string& path, bool withAlpha) {
+bool NullGraphics::writePng(const Image& image, const std::string& path, bool withAlpha) {
     lastWrittenPath = path;
+    lastWrittenSize = {static_cast<float>(image.width), static_cast<float>(image.height)};
     lastWrittenWithAlpha = withAlpha;
     return writesSucceed;
 }
@@ -70,6 +72,13 @@ Image NullGraphics::readTarget(TextureId target) {
             image.rgba.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
         }
     }
+    return image;
+}
+
+Image NullGraphics::readRows(TextureId target, int firstRow, int rows) {
+    Image image = readTarget(target);
+    image.height = std::clamp(image.height - firstRow, 0, std::max(rows, 0));
+    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
     return image;
 }
 

@@ -28,6 +28,7 @@ public:
     void drawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        Blend blend) override;
     Image readTarget(TextureId target) override;
+    Image readRows(TextureId target, int firstRow, int rows) override;
     void present() override { ++frames; }
 
     // What happened, for the tests.
@@ -38,6 +39,7 @@ public:
     TextureId lastTexture = 0;
     std::vector<Vertex> lastVertices;
     std::string lastWrittenPath;
+    Size lastWrittenSize;
     bool lastWrittenWithAlpha = true;
     bool writesSucceed = true;
 

@@ -19,7 +19,11 @@ constexpr float kNoTimeLeft = 1e-6f;
 }  // namespace
 
 Director::Director(Graphics& graphics)
-    : previous_(currentDirector), graphics_(graphics), textures_(graphics, files_), canvas_(graphics) {
+    : previous_(currentDirector),
+      graphics_(graphics),
+      textures_(graphics, files_),
+      canvas_(graphics),
+      pictures_(graphics) {
     currentDirector = this;
     resized(graphics.drawableSize());
 }
@@ -148,6 +152,7 @@ void Director::applyChange() {
 
 void Director::frame(float seconds) {
     applyChange();
+    pictures_.handOver();
     events_.beginFrame(seconds);
     if (!paused_) {
         // A long frame, or the first after a pause, is fed in as a few short steps and the rest is dropped.

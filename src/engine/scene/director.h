@@ -8,6 +8,7 @@
 #include "engine/core/files.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/render/batch_canvas.h"
+#include "engine/render/picture_writer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scene.h"
 
@@ -33,6 +34,8 @@ public:
     Files& files() { return files_; }
     TextureCache& textures() { return textures_; }
     EventDispatcher& events() { return events_; }
+    /// Writes pictures to files away from the game's thread; each frame hands over those that are whole.
+    PictureWriter& pictures() { return pictures_; }
     /// The design space that every scene is laid out in.
     Size windowSize() const { return kDesignSize; }
 
@@ -83,6 +86,7 @@ private:
     TextureCache textures_;
     EventDispatcher events_;
     BatchCanvas canvas_;
+    PictureWriter pictures_;
     std::vector<std::unique_ptr<Scene>> stack_;
     std::unique_ptr<Scene> next_;
     Change change_ = Change::none;

@@ -6,9 +6,12 @@
 
 namespace engine {
 
-RenderTexture::RenderTexture(int width, int height) {
+RenderTexture::RenderTexture(int width, int height)
+    : RenderTexture(width, height, {static_cast<float>(width), static_cast<float>(height)}) {}
+
+RenderTexture::RenderTexture(int width, int height, Size view) {
     Graphics& graphics = Director::current().graphics();
-    const Size size{static_cast<float>(width), static_cast<float>(height)};
+    const Size size = view;
     auto* texture =
         new Texture{graphics.createTarget(width, height), "", size, {0, 0, size.width, size.height}, width, height};
     target_ = TexturePtr(texture, [&graphics](const Texture* gone) {
@@ -29,7 +32,8 @@ void RenderTexture::clear(Color color) {
 void RenderTexture::render(Node& node) {
     Graphics& graphics = Director::current().graphics();
     BatchCanvas canvas(graphics);
-    canvas.begin(target_->id, target_->size, target_->size);
+    canvas.begin(target_->id, {static_cast<float>(target_->pixelWidth), static_cast<float>(target_->pixelHeight)},
+                 target_->size);
     node.visit(canvas, node.parent() ? node.parent()->toWorld() : Affine{});
     canvas.end();
     graphics.setTarget(0);

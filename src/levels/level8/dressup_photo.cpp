@@ -1,5 +1,9 @@
 // The photo: the dressed shopkeeper without the wardrobe's controls, shown in a frame in a popup, and the framed
-// picture saved for the gallery. It all happens inside the camera's tap, before the next frame is drawn.
+// picture saved for the gallery. The photo is taken inside the camera's tap, before the next frame is drawn; the
+// framed picture is drawn from it a frame later, read back over the frames after that and written away from the
+// game's thread, and the gallery is given the file once it is whole.
+
+#include <cmath>
 
 #include "app/host_bridge.h"
 #include "engine/actions/actions.h"
@@ -12,6 +16,7 @@
 #include "toolkit/setting_panel.h"
 #include "toolkit/timed_actions.h"
 
+using engine::Size;
 using engine::Vec2;
 
 namespace {
@@ -24,10 +29,20 @@ constexpr float kExitSound = 0.36f;
 constexpr float kSlideOut = 1.0f;
 constexpr Vec2 kSlideBy{2000, 0};
 constexpr float kCameraRest = 1.0f;
-// The photo fills the frame's window, and the frame grows to fill the saved picture.
-constexpr float kPhotoScaleX = 0.68f;
-constexpr float kPhotoScaleY = 0.65f;
-constexpr float kFramedScale = 1.45f;
+// The photo's height in the frame, just over the frame's window; its width follows from the screen's proportions,
+// and the photo still lies behind the frame's picture.
+constexpr float kPhotoScale = 0.58f;
+
+int whole(float pixels) {
+    return static_cast<int>(std::lround(pixels));
+}
+
+/// The whole number of pixels nearest to `outer` that leaves an even margin around `inner`, so that a picture of
+/// `inner` pixels at its middle lies on whole pixels.
+int aroundEvenly(int inner, float outer) {
+    const int nearest = whole(outer);
+    return (nearest - inner) % 2 == 0 ? nearest : nearest + 1;
+}
 
 }  // namespace
 
@@ -42,22 +57,24 @@ void phase8_dressup::photoClick() {
     popupBackdrop_->run(engine::together(engine::fadeTo(kBackdropFade, 255),
                                          FxSoundAction::create("pop up Window open.mp3", kOpenSound, 0)));
     engine::Director::current().textures().removeUnused();
-    // Only a picture that was written whole goes to the gallery.
-    if (takePhoto()) demoClass::saveToGallry(kPhotoFile);
+    takePhoto();
 }
 
-bool phase8_dressup::takePhoto() {
+void phase8_dressup::takePhoto() {
     engine::Director& director = engine::Director::current();
-    const engine::Size window = director.windowSize();
-    const int width = static_cast<int>(window.width);
-    const int height = static_cast<int>(window.height);
+    const Size screen = director.windowSize();
+    // The pictures have the screen's shape, at its height in points: the window stretches the design space onto
+    // pixels of another shape, and the photo keeps what the child saw, not the design space's 4 by 3.
+    const Size drawable = director.graphics().drawableSize();
+    const float widthPerHeight = drawable.height > 0 ? drawable.width / drawable.height : screen.width / screen.height;
+    const int height = whole(screen.height);
+    const int width = whole(screen.height * widthPerHeight);
 
-    // One screen-sized target serves both pictures.
-    engine::RenderTexture target(width, height);
-
-    // The scene as it shows, but unsqueezed by a banner and without any control.
-    engine::Image shot;
+    // The scene as it shows, but unsqueezed by a banner and without any control. The photo shows the drawn picture
+    // itself, which is never read back.
+    engine::TexturePtr picture;
     {
+        engine::RenderTexture target(width, height, screen);
         engine::Scene* running = director.runningScene();
         const float squeeze = running ? running->scaleY() : 1;
         if (running) running->setScaleY(1);
@@ -72,30 +89,57 @@ bool phase8_dressup::takePhoto() {
         settingPanel()->setVisible(panelShown);
         doneButton_->setVisible(doneShown);
         if (running) running->setScaleY(squeeze);
-        shot = target.image();
+        picture = target.texture();
     }
 
-    // The photo is made from the picture in memory, so no older file can stand in for it.
+    // The photo covers the screen's points, and is unsqueezed by the layer's x scale, as the screen is.
     if (newestPhoto_) newestPhoto_->removeFromParent();
-    engine::TexturePtr picture =
-        engine::makeTexture(director.graphics(), shot, {0, "", window, {0, 0, window.width, window.height}});
-    shot = {};  // a whole screen of pixels, not kept while the framed photo is drawn and written
     auto photo = std::make_unique<engine::Sprite>(std::move(picture));
-    const engine::Size frame = photoFrame_->contentSize();
+    const Size frame = photoFrame_->contentSize();
     photo->setPosition({frame.width / 2, frame.height / 2});
-    photo->setScale(kPhotoScaleX, kPhotoScaleY);
+    photo->setScale(kPhotoScale / scaleX(), kPhotoScale);
     newestPhoto_ = photoFrame_->add(std::move(photo), -1);
 
-    // The frame alone, grown to fill the picture, away from the popup and the layer that hold it.
-    target.clear({0, 0, 0, 0});
+    // Only a picture that was written whole goes to the gallery; the scene may have gone by then, and then nothing
+    // is drawn.
+    director.pictures().write(
+        [this, here = std::weak_ptr<const bool>(here_)] { return here.expired() ? nullptr : framedPhoto(); },
+        director.files().writablePath() + kPhotoFile, false,
+        [](bool written) {
+            if (written) demoClass::saveToGallry(kPhotoFile);
+        });
+}
+
+engine::TexturePtr phase8_dressup::framedPhoto() {
+    // The frame alone, as the popup shows it, but grown until the photo in it has the screen's own pixels: in the
+    // saved picture the shopkeeper is as large as the child saw him. Drawn away from the popup and the layer that
+    // hold it.
+    const Size screen = engine::Director::current().windowSize();
+    const engine::Texture& picture = *newestPhoto_->texture();
+    const int width = picture.pixelWidth;
+    const int height = picture.pixelHeight;
+    const Size frame = photoFrame_->contentSize();
+    const Vec2 shown{newestPhoto_->scaleX(), newestPhoto_->scaleY()};
+    const int framedWidth = aroundEvenly(width, frame.width * static_cast<float>(width) / (screen.width * shown.x));
+    const int framedHeight =
+        aroundEvenly(height, frame.height * static_cast<float>(height) / (screen.height * shown.y));
+    const Vec2 grown{static_cast<float>(framedWidth) / frame.width, static_cast<float>(framedHeight) / frame.height};
+    engine::RenderTexture framed(framedWidth, framedHeight);
     engine::Node darkroom;
+    const Vec2 place = photoFrame_->position();
     photoFrame_->moveTo(darkroom, 2);
-    photoFrame_->setScale(kFramedScale);
-    target.render(*photoFrame_);
+    photoFrame_->setPosition({static_cast<float>(framedWidth) / 2, static_cast<float>(framedHeight) / 2});
+    photoFrame_->setScale(grown.x, grown.y);
+    // Rounding the picture's size moves the photo's scale by a hair: it is set to one of its pixels a pixel.
+    newestPhoto_->setScale(static_cast<float>(width) / (screen.width * grown.x),
+                           static_cast<float>(height) / (screen.height * grown.y));
+    framed.render(*photoFrame_);
+    newestPhoto_->setScale(shown.x, shown.y);
     photoFrame_->setScale(1);
+    photoFrame_->setPosition(place);
     photoFrame_->moveTo(*photoPopup_, 2);
     closeButton_->setLocalZOrder(2);  // Back over the frame's corner.
-    return target.saveToFile(director.files().writablePath() + kPhotoFile);
+    return framed.texture();
 }
 
 void phase8_dressup::auto_hide() {

@@ -4,8 +4,10 @@
 // for the gallery and ends the game with the done button.
 
 #include <array>
+#include <memory>
 
 #include "engine/core/geometry.h"
+#include "engine/render/texture.h"
 #include "levels/level8/wardrobe.h"
 #include "toolkit/game_scene.h"
 #include "toolkit/paged_thumbnails.h"
@@ -84,7 +86,9 @@ private:
     void hideControls(bool hidden);
 
     // Photo.
-    bool takePhoto();
+    void takePhoto();
+    /// The framed photo as the popup shows it, drawn into a target at the size of the screen's pixels.
+    engine::TexturePtr framedPhoto();
 
     float expressionInterval_ = 0;
     engine::SkeletonNode* shopkeeper_ = nullptr;
@@ -114,4 +118,6 @@ private:
     int expressionDraw_ = 0;
     bool popupOpen_ = false;
     bool touchLock_ = false;
+    // Lives as long as the scene: what is asked for while it runs and done later finds out whether it is still here.
+    std::shared_ptr<const bool> here_ = std::make_shared<const bool>(true);
 };

@@ -1,6 +1,9 @@
 // The child's play in the dress-up scene: categories, pages, picks, the camera, the popup's close button and Done;
 // the thanks once every category has been used, and the way back to the town map.
 
+#include <algorithm>
+#include <memory>
+
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/director.h"
@@ -21,8 +24,9 @@ constexpr float kPickFlight = 0.5f;
 constexpr float kFlashFade = 0.1f;
 constexpr std::uint8_t kFlashOpaque = 255;
 
+/// What is hidden takes no tap: after Done the wardrobe is gone for the child, and so for the finger.
 bool hits(const engine::Node* node, Vec2 point) {
-    return node->boundingBox().contains(point);
+    return node->isVisible() && node->boundingBox().contains(point);
 }
 
 }  // namespace
@@ -142,8 +146,7 @@ void phase8_dressup::pickItem(int category, int item) {
 void phase8_dressup::finish() {
     bursts_->ResetParticle(true, {0, 0}, 0);
     settingPanel()->level_Zoom();
-    // The easing can leave a hair off zero; the button must end with no box at all.
-    doneButton_->run(engine::sequence(engine::backOut(bounceAway()), engine::scaleTo(0, 0)));
+    doneButton_->run(engine::backOut(bounceAway()));
     TapSound();
     hideControls(true);
 }

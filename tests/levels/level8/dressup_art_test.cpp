@@ -4,6 +4,7 @@
 #include "dressup_stage.h"
 #include "engine/render/texture_cache.h"
 #include "engine/skeleton/skeleton_data.h"
+#include "platform/offscreen_graphics.h"
 
 namespace level8::testing {
 namespace {
@@ -49,6 +50,26 @@ TEST(DressUpArt, TheSkeletonHasEveryMoveTheSceneAsksFor) {
         ASSERT_NE(animation, nullptr) << move;
         EXPECT_GT(animation->duration, 0) << move;
     }
+}
+
+// The saved photo is the frame's picture and nothing around it: its corner stars were once centred on the picture's
+// edge, and cut in half by it.
+TEST(DressUpArt, TheFramesCornerStarsLieWholeInsideItsPicture) {
+    const auto device = platform::makeSoftwareGraphics(8, 8, "");
+    ASSERT_TRUE(device);
+    const auto frame = device->readPng(std::string(GROCERY_RESOURCES) + "/1x/phase8_photo_frame.png");
+    ASSERT_TRUE(frame);
+    // Round its edge, three pixels deep, there is only the frame's cream.
+    constexpr int kRing = 3;
+    int other = 0;
+    for (int y = 0; y < frame->height; ++y)
+        for (int x = 0; x < frame->width; ++x) {
+            if (x >= kRing && y >= kRing && x < frame->width - kRing && y < frame->height - kRing) continue;
+            const std::uint8_t* p = &frame->rgba[(static_cast<std::size_t>(y) * frame->width + x) * 4];
+            if (std::abs(p[0] - 0xfb) > 3 || std::abs(p[1] - 0xe6) > 3 || std::abs(p[2] - 0xc6) > 3 || p[3] != 255)
+                ++other;
+        }
+    EXPECT_EQ(other, 0);
 }
 
 TEST_F(DressUpStage, ThumbnailsAreNoTallerThanNinetyAndSizeTheFlyingPicture) {

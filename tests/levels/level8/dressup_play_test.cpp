@@ -115,21 +115,51 @@ TEST_F(DressUpStage, ThanksComeOnceEveryCategoryHasBeenUsed) {
     EXPECT_EQ(audio_.count("THANK YOU .mp3"), 1);
 }
 
-TEST_F(DressUpStage, DoneEndsTheGameWithThePulsingHomeButton) {
+// Done's shrinking once swung through zero to -0.30 under its easing, turning the button inside out.
+TEST_F(DressUpStage, DoneShrinksAwayWithoutTurningInsideOut) {
     phase8_dressup& room = open(0.2f);
+    tap(*room.doneButton());
+    float largest = 0;
+    float smallest = 1;
+    int framesRunning = 0;
+    for (; room.doneButton()->runningActions() > 0 && framesRunning < 60; ++framesRunning) {
+        largest = std::max(largest, room.doneButton()->scale());
+        smallest = std::min({smallest, room.doneButton()->scaleX(), room.doneButton()->scaleY()});
+        frames(1);
+    }
+    EXPECT_GT(largest, 1.05f) << "it still bounces first";
+    EXPECT_EQ(smallest, 0) << "and never goes below nothing";
+    EXPECT_NEAR(framesRunning * kFrame, 0.6f, 2.5f * kFrame);
+    EXPECT_EQ(room.doneButton()->scale(), 0);
+}
+
+// After Done the hidden wardrobe once still answered: a tap where the shoes had been took them off, unseen.
+TEST_F(DressUpStage, DoneEndsTheGameWithThePulsingHomeButtonAndTheHiddenWardrobeTakesNoTap) {
+    phase8_dressup& room = open();
+    pick(kShoes, 2);
     tap(*room.doneButton());
     seconds(1.5f);
     EXPECT_FALSE(room.cameraButton()->isVisible());
     EXPECT_FALSE(room.categoryButton(kCap)->isVisible());
-    EXPECT_FALSE(room.thumbnail(kCap, 1)->isVisible());
+    EXPECT_FALSE(room.thumbnail(kShoes, 2)->isVisible());
     EXPECT_EQ(room.doneButton()->scale(), 0);
     EXPECT_GT(room.settingPanel()->button(SettingPanel::kHome)->runningActions(), 0);
     EXPECT_EQ(audio_.count("PARTICLE.mp3"), 1);
-    // The hidden wardrobe still dresses him, but no photo can be taken.
-    tapAndRest(*room.thumbnail(kCap, 2));
-    EXPECT_TRUE(wears(kCap, 2));
-    tap(*room.cameraButton());
+
+    const long taps = audio_.count("Tap button.mp3") + audio_.count("Other button.mp3");
+    for (const engine::Node* hidden :
+         {static_cast<const engine::Node*>(room.thumbnail(kShoes, 2)),
+          static_cast<const engine::Node*>(room.thumbnail(kShoes, 1)),
+          static_cast<const engine::Node*>(room.categoryButton(kCap)),
+          static_cast<const engine::Node*>(room.downArrow()), static_cast<const engine::Node*>(room.cameraButton())})
+        tapAndRest(*hidden);
+    EXPECT_TRUE(wears(kShoes, 2));
+    EXPECT_EQ(room.chosenItem(kShoes), 2);
+    EXPECT_EQ(room.currentCategory(), kShoes);
+    EXPECT_EQ(room.thumbnail(kShoes, 5)->scale(), 0) << "the page stays";
     EXPECT_FALSE(room.isPopupOpen());
+    EXPECT_FALSE(room.isTouchLocked());
+    EXPECT_EQ(audio_.count("Tap button.mp3") + audio_.count("Other button.mp3"), taps);
 }
 
 TEST_F(DressUpStage, TheBackKeyStopsTheSoundsAndReturnsToTheMap) {

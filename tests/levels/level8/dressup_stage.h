@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/scene/sprite.h"
@@ -43,6 +45,16 @@ protected:
         EXPECT_NE(room_, nullptr);
         this->seconds(seconds);
         return *room_;
+    }
+
+    /// The photo's file is written away from the game's thread: waits for it, and plays the frame that hands it over.
+    void photoSaved() {
+        engine::PictureWriter& pictures = game_->pictures();
+        for (int frame = 0; pictures.busy() && frame < 600; ++frame) {
+            while (pictures.writing()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            frames(1);
+        }
+        ASSERT_FALSE(pictures.busy());
     }
 
     /// Waits out the lock that every wardrobe tap takes.
