@@ -109,6 +109,10 @@ bool phase3_foodview::init() {
     scheduleOnce(&phase3_foodview::Start_voacal, kStartVoiceDelay);
     scheduleOnce(&phase3_foodview::touch_active, kStartLock);
 
+    // Any customer may come next, each the moment the one before has been served.
+    std::vector<std::string> customers;
+    for (int n = 1; n <= food_counter::kCustomers; ++n) customers.push_back(food_counter::customerSkeleton(n));
+    readAhead({}, customers);
     layOutCounter();
     Thinking_cloud_action();
     Character_action();
