@@ -72,6 +72,8 @@ protected:
 
 private:
     /// The hand shows the way again and again, the first time after `first` seconds.
+    /// What the turns show later, read with the build.
+    void readAheadTurns();
     void repeatHandHint(float first);
 
     // Each customer's trolley waits off the left edge, her baby in its seat.
