@@ -26,6 +26,8 @@ public:
     void selectedButton(int tab);
     void Hide_all();
     void create_Thumb();
+    /// Every picture that the cakes of either shape may show, read with the build.
+    void readAheadCakes();
     void cake_action();
     void Set_texture();
     void Random_appreciation();

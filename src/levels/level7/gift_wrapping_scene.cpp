@@ -1,6 +1,7 @@
 #include "levels/level7/gift_wrapping_scene.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
@@ -91,6 +92,7 @@ bool phase7_cakeview2::init() {
     // No tap counts until the first wish is drawn; the iris would switch input on before that.
     touchLock_ = true;
     engine::Director::current().events().setEnabled(false);
+    readAheadBoxes();
     character_action();
     scheduleOnce(&phase7_cakeview2::Hint_bubble_action, kFirstBox);
 
@@ -184,6 +186,31 @@ void phase7_cakeview2::character_action() {
     customer_->addAnimation(1, "Walk_step_3", false, 0);
     customer_->addAnimation(1, "Down", false, kHeadMoveDelay);
     customer_->addAnimation(1, "Up", false, kHeadMoveDelay);
+}
+
+void phase7_cakeview2::readAheadBoxes() {
+    constexpr const char* kPartFormats[] = {"", "ph7_view2_paper0%d.png", "ph7_view2_ribbon0%d.png",
+                                            "ph7_view2_bow0%d.png", "ph7_view2_card0%d.png"};
+    constexpr int kChoices = 6;
+    constexpr int kCustomers = 6;
+    std::vector<std::string> pictures;
+    for (int part = paper; part <= card; ++part) {
+        pictures.push_back(numbered("ph7_view2_panelobject%d_on.png", part));
+        for (int choice = 1; choice <= kChoices; ++choice) pictures.push_back(numbered(kPartFormats[part], choice));
+    }
+    for (int k = 1; k <= kBoxes; ++k) {
+        const int shape = Cake_type[k] == 2 ? 2 : 1;
+        pictures.push_back(ph7_flavour[k] != 0 ? numbered("ph7_cake%d_flavour0%d.png", shape, ph7_flavour[k])
+                                               : numbered("ph7_Cake%d_flavour.png", shape));
+        if (ph7_cream[k] != 0) pictures.push_back(numbered("ph7_cake%d_cream0%d.png", shape, ph7_cream[k]));
+        if (ph7_decoration[k] != 0)
+            pictures.push_back(numbered("ph7_cake%d_decoration0%d.png", shape, ph7_decoration[k]));
+        if (ph7_text[k] != 0) pictures.push_back(numbered("ph7_cake%d_text0%d.png", shape, ph7_text[k]));
+    }
+    std::vector<std::string> customers;
+    for (int customer = 1; customer <= kCustomers; ++customer)
+        customers.push_back(isCat(customer) ? numbered("cat_%d", customer) : numbered("Mom_%d", customer - 2));
+    readAhead(std::move(pictures), customers);
 }
 
 void phase7_cakeview2::Hint_bubble_action() {

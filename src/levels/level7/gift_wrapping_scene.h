@@ -27,6 +27,8 @@ public:
     void selectedButton(int tab);
     void Hide_all();
     void character_action();
+    /// What the boxes show later: every gift part, the cakes built before, the customers; read with the build.
+    void readAheadBoxes();
     void Hint_bubble_action();
     void Paper_action();
     void Set_texture();
