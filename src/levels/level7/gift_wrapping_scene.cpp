@@ -219,7 +219,9 @@ void phase7_cakeview2::character_action() {
 void phase7_cakeview2::readAheadBoxes() {
     std::vector<std::string> pictures;
     for (int part = paper; part <= card; ++part) {
+        // Both looks of each tab: the one let go of while the other shows would leave the cache and be read again.
         pictures.push_back(numbered("ph7_view2_panelobject%d_on.png", part));
+        pictures.push_back(numbered("ph7_view2_panelobject%d_off.png", part));
         for (int choice = 1; choice <= kChoices; ++choice) pictures.push_back(numbered(kGiftFormats[part], choice));
     }
     for (int k = 1; k <= kBoxes; ++k) {
