@@ -66,11 +66,16 @@ bool Phase2_View2_shoppingView::init() {
 
 void Phase2_View2_shoppingView::readAheadTurns() {
     // Each turn's chore bubble, and the mothers and kittens of the second and third turns (1 or 2, drawn as each
-    // turn begins): the first turn's come with the build.
+    // turn begins): the first turn's come with the build. Every good's picture in the list's bubbles and in the
+    // hand, shown as the turns ask for them and as the child picks them up.
     std::vector<std::string> pictures;
     for (int turn = 1; turn <= level2::kTurns; ++turn) {
         for (std::string& file : Phase2_popup::pictures(bunchWisePanelHint[mainBunch_][turn]))
             pictures.push_back(std::move(file));
+    }
+    for (int item = 1; item <= level2::kItems; ++item) {
+        pictures.push_back(level2::listPicture(mainBunch_, item));
+        pictures.push_back(level2::carriedPicture(mainBunch_, item));
     }
     readAhead(std::move(pictures), {"Mom_1", "Mom_2", "cat_baby_front_1", "cat_baby_front_2"});
 }
