@@ -220,7 +220,10 @@ void Phase6::readAheadRounds() {
     for (int k = 1; k <= 3; ++k) {
         for (int n = 1; n <= kProductPictures; ++n)
             pictures.push_back(kRuns[k].productPictures + std::to_string(n) + ".png");
+        // The frames of each machine's opening outlet, and of its blinking lamp.
+        pictures.insert(pictures.end(), kRuns[k].outletFrames.begin(), kRuns[k].outletFrames.end());
     }
+    pictures.insert(pictures.end(), kLampFrames.begin(), kLampFrames.end());
     readAhead(std::move(pictures), {std::begin(kLaterMothers), std::end(kLaterMothers)});
 }
 
