@@ -90,6 +90,7 @@ void Laser_Print_view::addCounter() {
     addBackground("Scan_view_bg-ipad.png");
     createSprite(this, "scanview_table.png", kTable, kBackZ);
     belt_ = createSprite(this, kBeltFrames[0], kBelt, kBackZ);
+    readAhead({std::begin(kBeltFrames), std::end(kBeltFrames)});  // The belt runs at each scan.
     scanner_ = createSprite(this, "scanner.png", kScanner, kFrontZ);
     createSprite(this, "Scan_view_machine-ipad.png", kTill, kFrontZ);
 }

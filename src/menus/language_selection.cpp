@@ -33,6 +33,13 @@ constexpr float kShowsAfter = 0.3f;
 constexpr engine::Vec2 kCardPoints[] = {{269, 594}, {440, 594}, {605, 594}, {765, 594}, {269, 393}, {440, 393},
                                         {605, 393}, {765, 393}, {269, 201}, {440, 201}, {605, 201}};
 static_assert(std::size(kCardPoints) == kPopupLanguages.size());
+constexpr const char* kBackdropPicture = "Complete_PopupBg.png";
+constexpr const char* kBoxPicture = "PopUp_Box.png";
+constexpr const char* kClosePicture = "PopUp_Close.png";
+
+std::string cardPicture(int card) {
+    return "Language_" + std::to_string(card) + ".png";
+}
 
 }  // namespace
 
@@ -67,18 +74,18 @@ bool LanguageSelection::init() {
     scaleY_ = window_.height / 768;
     const float meanScale = (scaleX_ + scaleY_) / 2;
 
-    addButton("Complete_PopupBg.png", kBackdropPoint, 0, kBackdropTag, scaleX_ * (isIphone5 ? kWideBackdropScaleX : 1),
+    addButton(kBackdropPicture, kBackdropPoint, 0, kBackdropTag, scaleX_ * (isIphone5 ? kWideBackdropScaleX : 1),
               scaleY_);
-    auto box = engine::Sprite::create("PopUp_Box.png");
+    auto box = engine::Sprite::create(kBoxPicture);
     box->setPosition(backdrop_->contentSize().centre());
     box->setRotation(kBoxTurn);
     if (isIphone5) box->setScaleY(kWideBoxScaleY);
     backdrop_->add(std::move(box));
 
-    addButton("PopUp_Close.png", kClosePoint, kCloseZ, kCloseTag, meanScale, meanScale);
+    addButton(kClosePicture, kClosePoint, kCloseZ, kCloseTag, meanScale, meanScale);
     for (int card = 0; card < static_cast<int>(kPopupLanguages.size()); ++card) {
-        addButton(("Language_" + std::to_string(card) + ".png").c_str(), kCardPoints[card], 0, card,
-                  kCardScale * meanScale, kCardScale * meanScale);
+        addButton(cardPicture(card).c_str(), kCardPoints[card], 0, card, kCardScale * meanScale,
+                  kCardScale * meanScale);
     }
 
     // The popup hears the tilt and the keys only to keep them from the screen below; the cards take the taps.
@@ -100,6 +107,12 @@ bool LanguageSelection::init() {
     };
     events.addTouch(*this, std::move(listener));
     return true;
+}
+
+std::vector<std::string> LanguageSelection::pictures() {
+    std::vector<std::string> names{kBackdropPicture, kBoxPicture, kClosePicture};
+    for (int card = 0; card < static_cast<int>(kPopupLanguages.size()); ++card) names.push_back(cardPicture(card));
+    return names;
 }
 
 void LanguageSelection::addButton(const char* picture, engine::Vec2 position, int z, int tag, float scaleX,

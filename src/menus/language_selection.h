@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/scene/scene.h"
@@ -31,6 +33,8 @@ public:
 
     /// Adds the popup to `opener` and lets it show whole 0.3 s later.
     static LanguageSelection* openOver(engine::Node& opener, int z, int tag);
+    /// Every picture the popup shows, for the screens that open it to read with their build.
+    static std::vector<std::string> pictures();
 
 private:
     void addButton(const char* picture, engine::Vec2 position, int z, int tag, float scaleX, float scaleY);

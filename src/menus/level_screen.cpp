@@ -13,6 +13,7 @@
 #include "globals/layout.h"
 #include "globals/navigation.h"
 #include "globals/sound_switches.h"
+#include "menus/language_selection.h"
 #include "menus/menu_motions.h"
 #include "toolkit/idle_loop.h"
 #include "toolkit/scene_helpers.h"
@@ -98,6 +99,7 @@ bool LevelScreen::init() {
     audio.stopAllEffects();
     if (music == 1) audio.playBackgroundMusic(kMapMusic, true);
 
+    readAhead(LanguageSelection::pictures());  // The language popup opens at a tap, and shows at once.
     addBackground("LevelScreen_bg.png");
     addTrees();
     addBuildings(1, 5);

@@ -10,6 +10,7 @@
 #include "globals/menus.h"
 #include "globals/navigation.h"
 #include "globals/sound_switches.h"
+#include "menus/language_selection.h"
 #include "menus/menu_motions.h"
 #include "toolkit/scene_helpers.h"
 #include "toolkit/screen.h"
@@ -61,6 +62,8 @@ bool MainScreen::init() {
     loadPictures({"MainScreen_Bg_Ipad.png", "MainScreen_Sky.png", "MainScreen_tree.png", "MainScreen_Home_1.png",
                   "Title_Bg.png", "MainScreen_Title_Back.png", "MainScreen_Chair.png"},
                  characterSkeletons());
+    // The language popup opens at a tap, and shows at once.
+    readAhead(LanguageSelection::pictures());
     addStreet();
     addTitleLayer();
     buildTitle();

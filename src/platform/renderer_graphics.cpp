@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -106,12 +107,12 @@ void cutAlong(const Polygon& polygon, int axis, float line, Polygon& before, Pol
     }
 }
 
-/// The triangles `indices` of `corners` cut along the grid, as a list of triangles of their own. What lies outside
-/// the drawing area of `width` by `height` pixels is cut away first, since it is not drawn, so that no piece reaches
-/// far beyond it; a triangle with a corner at no finite place is left out.
-std::vector<SDL_Vertex> cutIntoSquares(const std::vector<SDL_Vertex>& corners, std::span<const int> indices,
-                                       float width, float height) {
-    std::vector<SDL_Vertex> triangles;
+/// The triangles `indices` of `corners` cut along the grid, as a list of triangles of their own in `triangles`.
+/// What lies outside the drawing area of `width` by `height` pixels is cut away first, since it is not drawn, so
+/// that no piece reaches far beyond it; a triangle with a corner at no finite place is left out.
+void cutIntoSquares(const std::vector<SDL_Vertex>& corners, std::span<const int> indices, float width, float height,
+                    std::vector<SDL_Vertex>& triangles) {
+    triangles.clear();
     std::vector<Polygon> pieces;
     std::vector<Polygon> cut;
     Polygon before;
@@ -148,7 +149,6 @@ std::vector<SDL_Vertex> cutIntoSquares(const std::vector<SDL_Vertex>& corners, s
                 triangles.insert(triangles.end(), {piece[0], piece[corner], piece[corner + 1]});
         }
     }
-    return triangles;
 }
 
 void giveBackFreePages() {
@@ -158,6 +158,18 @@ void giveBackFreePages() {
 }
 
 }  // namespace
+
+bool isSoftwareOpenGl(std::string_view renderer) {
+    std::string name(renderer);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // Mesa's drivers that run on the processor, and the ones that Windows and macOS fall back on.
+    for (const std::string_view software :
+         {"llvmpipe", "softpipe", "swrast", "software", "swr (", "gdi generic", "basic render driver"}) {
+        if (name.find(software) != std::string::npos) return true;
+    }
+    return false;
+}
 
 RendererGraphics::RendererGraphics(SDL_Renderer* renderer, SDL_Surface* surface, std::string fontFile)
     : renderer_(renderer), surface_(surface), fontFile_(std::move(fontFile)) {
@@ -178,7 +190,13 @@ RendererGraphics::RendererGraphics(SDL_Renderer* renderer, SDL_Surface* surface,
     const bool named = SDL_GetRendererInfo(renderer_, &info) == 0;
     cutsIntoSquares_ = named && std::string_view(info.name) == "software";
     if (named && std::string_view(info.name).starts_with("opengl")) {
-        finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+        // On a graphics card the screen paces the frames and the card works beside the processor: waiting for it
+        // after each frame would hold both up. A software driver has nothing to pace it.
+        using GetString = const GLubyte* (*)(GLenum);
+        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+        if (name && isSoftwareOpenGl(reinterpret_cast<const char*>(name)))
+            finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
         void* attach = SDL_GL_GetProcAddress("glFramebufferTexture2D");
         if (!attach) attach = SDL_GL_GetProcAddress("glFramebufferTexture2DEXT");
         attachToFramebuffer_ = reinterpret_cast<void (*)()>(attach);
@@ -391,7 +409,8 @@ void RendererGraphics::drawTriangles(engine::TextureId texture, std::span<const 
     const auto [picture, premultiplied] =
         found == textures_.end() ? std::pair<SDL_Texture*, bool>{white_, false} : source(texture, found->second);
 
-    std::vector<SDL_Vertex> corners(vertices.size());
+    std::vector<SDL_Vertex>& corners = corners_;
+    corners.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const engine::Vertex& vertex = vertices[i];
         engine::Color color = vertex.color;
@@ -416,8 +435,9 @@ void RendererGraphics::drawTriangles(engine::TextureId texture, std::span<const 
         // misplaces it.
         SDL_Rect area;
         SDL_RenderGetViewport(renderer_, &area);
-        const std::vector<SDL_Vertex> triangles =
-            cutIntoSquares(corners, indices.first(count), static_cast<float>(area.w), static_cast<float>(area.h));
+        std::vector<SDL_Vertex>& triangles = cutCorners_;
+        cutIntoSquares(corners, indices.first(count), static_cast<float>(area.w), static_cast<float>(area.h),
+                       triangles);
         for (std::size_t first = 0; first + 2 < triangles.size(); first += 3)
             SDL_RenderGeometry(renderer_, picture, &triangles[first], 3, nullptr, 0);
         return;

@@ -7,11 +7,16 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/graphics.h"
 
 namespace platform {
+
+/// Whether an OpenGL driver that names itself so (its GL_RENDERER string) draws on the processor.
+bool isSoftwareOpenGl(std::string_view renderer);
 
 /// The game's graphics device over an SDL renderer: the window's, or a software one that draws onto a surface.
 /// Pictures keep straight alpha; what is drawn into a target is kept premultiplied there, and is drawn on from it
@@ -77,7 +82,12 @@ private:
     bool cutsIntoSquares_ = false;
     /// One white pixel, for plain colour: the software renderer blends untextured triangles wrongly.
     SDL_Texture* white_ = nullptr;
-    /// The OpenGL driver's wait for the frame to be done; null for other renderers.
+    /// The corners of the triangles being drawn, kept from call to call.
+    std::vector<SDL_Vertex> corners_;
+    /// The same triangles cut along the software renderer's grid.
+    std::vector<SDL_Vertex> cutCorners_;
+    /// The OpenGL driver's wait for the frame to be done; null for other renderers and for a driver on a graphics
+    /// card, where the screen paces the frames.
     void (*finish_)() = nullptr;
     /// The OpenGL call that attaches a texture to a framebuffer (stored untyped); null for other renderers.
     void (*attachToFramebuffer_)() = nullptr;

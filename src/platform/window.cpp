@@ -92,7 +92,9 @@ struct Window::Impl {
         application->enteredForeground();
     }
 
-    void windowEvent(const SDL_WindowEvent& event, bool& sized) {
+    /// `redraw` is set when the window's picture must be drawn again, even while the game is paused; `sized` as
+    /// well when its drawable size changed.
+    void windowEvent(const SDL_WindowEvent& event, bool& sized, bool& redraw) {
         // While the window is being opened, the display may hide and show it again: that is no going away.
         if (!shown && event.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
         switch (event.event) {
@@ -112,17 +114,21 @@ struct Window::Impl {
                 minimised = false;
                 toForeground();
                 break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED: sized = true; break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                sized = true;
+                redraw = true;
+                break;
+            case SDL_WINDOWEVENT_EXPOSED: redraw = true; break;
             default: break;
         }
     }
 
     // False when the program should end.
-    bool handle(const SDL_Event& event, bool& sized) {
+    bool handle(const SDL_Event& event, bool& sized, bool& redraw) {
         using engine::TouchPhase;
         switch (event.type) {
             case SDL_QUIT: return false;
-            case SDL_WINDOWEVENT: windowEvent(event.window, sized); break;
+            case SDL_WINDOWEVENT: windowEvent(event.window, sized, redraw); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
@@ -229,14 +235,16 @@ void Window::run(engine::Application& application, std::chrono::steady_clock::ti
     bool closing = false;
     while (!closing && !application.finished()) {
         bool sized = false;
+        bool redraw = false;
         SDL_Event event;
-        // Hidden, the game waits for the window to come back and costs next to nothing meanwhile.
-        while (!closing && self.minimised && SDL_WaitEvent(&event)) {
-            if (!self.handle(event, sized)) closing = true;
+        // Hidden, the game waits for the window to come back and costs next to nothing meanwhile. Paused in sight,
+        // it waits as well, and draws only when the window's picture must be made again.
+        while (!closing && (self.minimised || (self.background && !redraw)) && SDL_WaitEvent(&event)) {
+            if (!self.handle(event, sized, redraw)) closing = true;
             lastFrame = nextFrame = SDL_GetPerformanceCounter();
         }
         while (!closing && SDL_PollEvent(&event)) {
-            if (!self.handle(event, sized)) closing = true;
+            if (!self.handle(event, sized, redraw)) closing = true;
         }
         if (closing || application.finished()) break;
         self.checkMouseButton();

@@ -1,12 +1,17 @@
 #include "toolkit/game_scene.h"
 
+#include <algorithm>
+
 #include "app/analytics.h"
 #include "app/host_bridge.h"
 #include "engine/app/application.h"
 #include "engine/audio/audio.h"
+#include "engine/core/asset_error.h"
 #include "engine/core/random.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
+#include "engine/skeleton/skeleton_node.h"
 #include "globals/layout.h"
 #include "toolkit/scene_helpers.h"
 #include "toolkit/screen.h"
@@ -18,6 +23,27 @@ constexpr const char* kCommonPraise[] = {"GOT IT .mp3", "HMM .mp3", "THAT'S PERF
 constexpr float kPraiseLock = 1.5f;
 
 }  // namespace
+
+void GameScene::readAhead(std::vector<std::string> pictures, const std::vector<std::string>& skeletons) {
+    engine::TextureCache& textures = engine::Director::current().textures();
+    const std::size_t named = pictures.size();
+    loadPictures(pictures, skeletons);
+    // Held, or the cache would drop them as unused while the scene before is let go of.
+    std::sort(pictures.begin(), pictures.begin() + static_cast<std::ptrdiff_t>(named));
+    for (std::size_t n = 0; n < named; ++n) {
+        if ((n == 0 || pictures[n] != pictures[n - 1]) && textures.isLoaded(pictures[n]))
+            picturesAhead_.push_back(textures.load(pictures[n]));
+    }
+    for (const std::string& name : skeletons) {
+        try {
+            auto data = engine::SkeletonNode::readData(name + ".json", name + ".atlas");
+            if (textures.isLoaded(data->page)) picturesAhead_.push_back(textures.load(data->page));
+            skeletonsAhead_.push_back(std::move(data));
+        } catch (const engine::AssetError&) {
+            // Reported when the skeleton is made.
+        }
+    }
+}
 
 void GameScene::start(const SceneStart& how) {
     setName(how.analyticsName);

@@ -7,14 +7,17 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/input/listeners.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
 class Sprite;
-}
+struct SkeletonData;
+}  // namespace engine
 class SettingPanel;
 
 /// How a scene starts up; a game scene names only its class.
@@ -69,6 +72,11 @@ protected:
     /// Sends the screen view, tells the host, adds the settings panel, takes the wide layout and listens to touches.
     void start(const SceneStart& how);
 
+    /// What the scene shows only later in play, made ready with its build so that no frame of play waits on reading
+    /// it: the pictures and the skeletons NAME (NAME.json, NAME.atlas and its page) are read now and held as long as
+    /// the scene. One that is missing is reported where it is shown.
+    void readAhead(std::vector<std::string> pictures, const std::vector<std::string>& skeletons = {});
+
     /// The background, centred and stretched over the wide screen.
     engine::Sprite* addBackground(const std::string& file, int z = 0);
     /// A touch in this layer's space.
@@ -93,6 +101,8 @@ private:
     void endVoiceLock() { voiceLockHeld_ = false; }
 
     SettingPanel* settingPanel_ = nullptr;
+    std::vector<engine::TexturePtr> picturesAhead_;
+    std::vector<std::shared_ptr<const engine::SkeletonData>> skeletonsAhead_;
     bool newLockReplaces_ = false;
     bool backKeyOn_ = false;
     bool voiceLockHeld_ = false;

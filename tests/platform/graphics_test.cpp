@@ -1,4 +1,5 @@
 #include "platform/offscreen_graphics.h"
+#include "platform/renderer_graphics.h"
 #include "platform/window.h"
 
 #include <SDL.h>
@@ -299,6 +300,18 @@ TEST_P(GraphicsTest, BadDrawsAreRefused) {
     EXPECT_EQ(pixel(graphics_->readTarget(0), 1, 1), kWall);
     EXPECT_EQ(graphics_->createTexture(Image{}), 0u);
     EXPECT_EQ(graphics_->createTarget(0, 10), 0u);
+}
+
+// Only a driver that draws on the processor is waited for after each frame: on a graphics card that would stall both.
+TEST(OpenGlDriverTest, SoftwareDriversAreToldFromGraphicsCardsByName) {
+    for (const char* software : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Gallium 0.4 on llvmpipe",
+                                 "Software Rasterizer", "Mesa DRI swrast", "SWR (LLVM 11.0.1, 256 bits)", "GDI Generic",
+                                 "Apple Software Renderer", "D3D12 (Microsoft Basic Render Driver)"})
+        EXPECT_TRUE(platform::isSoftwareOpenGl(software)) << software;
+    for (const char* card : {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)",
+                             "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15)", "NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2",
+                             "Apple M1", "SVGA3D; build: RELEASE; LLVM;", "virgl (Mesa Intel(R) Xe Graphics)", ""})
+        EXPECT_FALSE(platform::isSoftwareOpenGl(card)) << card;
 }
 
 // SDL's own software renderer, the window's last resort, at a screen's size: its faults show on large triangles.

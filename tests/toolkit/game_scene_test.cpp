@@ -8,6 +8,7 @@
 #include "bare_scene.h"
 #include "engine/actions/actions.h"
 #include "engine/core/random.h"
+#include "engine/render/texture_cache.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "toolkit/idle_loop.h"
 #include "toolkit/setting_panel.h"
@@ -21,6 +22,16 @@ class NewLockScene : public BareScene {
 public:
     bool init() override {
         start({.analyticsName = "NewLockScene", .newLockReplaces = true});
+        return true;
+    }
+};
+
+/// A scene that reads ahead a picture and a skeleton that it shows only later.
+class ReadAheadScene : public BareScene {
+public:
+    bool init() override {
+        BareScene::init();
+        readAhead({"crate.png"}, {"hero"});
         return true;
     }
 };
@@ -66,6 +77,22 @@ TEST_F(GameSceneTest, TheBackKeyAnswersFromOneSecondAfterTheBuildAndLeadsToTheLe
     EXPECT_EQ(scene.backKeys, 1);
     frames(1);
     EXPECT_EQ(screensMade(), std::vector<Screen>{Screen::levels});
+}
+
+// What a scene reads ahead is there when play comes to show it: held while the scene before is let go of, which
+// empties the cache of what nothing uses, and let go of with the scene.
+TEST_F(GameSceneTest, WhatASceneReadsAheadStaysLoadedUntilItLeaves) {
+    show(GameScene::scene<BareScene>());
+    show(GameScene::scene<ReadAheadScene>());
+    seconds(1);
+    const engine::TextureCache& textures = director().textures();
+    EXPECT_TRUE(textures.isLoaded("crate.png"));
+    EXPECT_TRUE(textures.isLoaded("hero.png")) << "the skeleton's page";
+
+    show(GameScene::scene<BareScene>());
+    seconds(1);
+    EXPECT_FALSE(textures.isLoaded("crate.png"));
+    EXPECT_FALSE(textures.isLoaded("hero.png"));
 }
 
 TEST_F(GameSceneTest, TouchesAreDroppedForTheLocksDuration) {

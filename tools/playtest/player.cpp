@@ -96,6 +96,8 @@ void Player::checkHealth() const {
 }
 
 void Player::advance() {
+    // A touch that asks for another scene builds it before the frame: that frame is the new scene's build.
+    const bool builtByTouch = director_.hasPendingChange() && !pendingAfterFrame_;
     const auto start = Clock::now();
     game_.frame(kStep);
     // What a touch did before the frame holds the game as long as the frame's own work.
@@ -103,7 +105,8 @@ void Player::advance() {
     inputMilliseconds_ = 0;
     // A scene is built inside the frame that asks for it, and shows (or its transition starts) in the next one. That
     // frame counts as the new scene's build, not as a frame of the old one.
-    const bool built = director_.hasPendingChange();
+    pendingAfterFrame_ = director_.hasPendingChange();
+    const bool built = builtByTouch || pendingAfterFrame_;
     if (options_.timing && builtLastFrame_) timing_.sceneBuilt(arrivingName(), buildMilliseconds_);
     builtLastFrame_ = options_.timing && built;
     buildMilliseconds_ = logic;

@@ -109,6 +109,7 @@ private:
     const engine::Scene* loopsCheckedIn_ = nullptr;
     float monkeyBudget_ = 0;
     bool builtLastFrame_ = false;
+    bool pendingAfterFrame_ = false;  // The frame just played asked for another scene.
     double buildMilliseconds_ = 0;
     double inputMilliseconds_ = 0;  // Spent in the game's touch handlers since the last frame.
 

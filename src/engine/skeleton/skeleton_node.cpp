@@ -45,6 +45,11 @@ std::unique_ptr<SkeletonNode> SkeletonNode::create(const std::string& json, cons
     return load(director.files(), director.textures(), json, atlas);
 }
 
+std::shared_ptr<const SkeletonData> SkeletonNode::readData(const std::string& json, const std::string& atlas) {
+    const Files& files = Director::current().files();
+    return sharedData(found(files, json), found(files, atlas));
+}
+
 std::vector<std::string> SkeletonNode::pages(const Files& files, const std::vector<std::string>& atlases) {
     std::vector<std::string> found;
     for (const std::string& atlas : atlases) {

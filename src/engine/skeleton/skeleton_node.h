@@ -26,6 +26,9 @@ public:
                                               const std::string& atlas);
     /// The same through the running director's files and textures.
     static std::unique_ptr<SkeletonNode> create(const std::string& json, const std::string& atlas);
+    /// The data of NAME.json and NAME.atlas, read now: every node made of them while it is held shares it, so that
+    /// making one later reads nothing. Throws AssetError naming the file that is missing or malformed.
+    static std::shared_ptr<const SkeletonData> readData(const std::string& json, const std::string& atlas);
     /// The page picture that each of these atlas files names, so that a scene can load its pictures at once. An
     /// atlas that is missing or malformed names none: loading its skeleton reports it.
     static std::vector<std::string> pages(const Files& files, const std::vector<std::string>& atlases);

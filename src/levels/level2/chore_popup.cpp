@@ -63,6 +63,27 @@ void Phase2_popup::Popup_Animation(int n) {
     layOut(n);
 }
 
+std::vector<std::string> Phase2_popup::pictures(int n) {
+    static const std::vector<std::string> kChores[] = {
+        {},
+        {"ph2_popup1_bin.png", "ph2_popup1_dustpan.png", "ph2_popup1_dust01.png", "ph2_popup1_dust02.png",
+         "ph2_popup1_part01.png"},
+        {"ph2_popup2_bucke.png", "ph2_popup2_waterlogging001.png", "ph2_popup2_waterlogging002.png",
+         "ph2_popup2_waterlogging003.png", "ph2_popup2_cleaner-part01.png"},
+        {"ph2_popup3_part01.png", "ph2_popup3_flower-grow.png", "ph2_popup3_watering-can.png", "ph2_popup3_water.png"},
+        {"ph2_popup4_note01.png", "ph2_popup4_note02.png", "ph2_popup4_note03.png", "ph2_popup4_pencil.png"},
+        {"ph2_popup5_sower-ani01.png", "ph2_popup5_sower-ani02.png", "ph2_popup5_showerfoam01.png",
+         "ph2_popup5_showerfoam02.png", "ph2_popup5_showerbubble.png"},
+        {"ph2_popup6_dish.png", "ph2_popup6_bubble.png", "ph2_popup6_sponge.png"},
+        {"ph2_popup7_lips.png", "ph2_popup7_bubblefoam01.png", "ph2_popup7_bubblefoam02.png", "ph2_popup7_foam.png",
+         "ph2_popup7_brush.png"},
+    };
+    if (n < 1 || n > 7) return {};
+    std::vector<std::string> files = kChores[n];
+    files.push_back(numbered("ph2_popup%d_bg.png", n));
+    return files;
+}
+
 void Phase2_popup::layOut(int n) {
     switch (n) {
         case 1:

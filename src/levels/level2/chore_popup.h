@@ -5,6 +5,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/scene/scene.h"
@@ -25,6 +27,8 @@ public:
 
     /// Builds the bubble of chore 1..7 and opens it; a bubble still out goes first.
     void Popup_Animation(int n);
+    /// Every picture that chore `n`'s bubble and cartoon show, for the scene to read with its build.
+    static std::vector<std::string> pictures(int n);
     /// The cartoon of the bubble's chore; the opening calls it once the bubble has grown.
     void Start_Animation();
     /// Shrinks the bubble back into the head.

@@ -6,6 +6,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "globals/handover.h"
+#include "globals/level_tables.h"
 #include "globals/navigation.h"
 #include "levels/level2/chore_popup.h"
 #include "levels/level2/shelf_help.h"
@@ -46,6 +47,7 @@ bool Phase2_View2_shoppingView::init() {
     popupLayer_ = add(Phase2_popup::create(), kPopupZ);
     hintLayer_ = add(HintAnimation::create(), kHintZ);
     SetTouchOffWithDuration(kBuildLock);
+    readAheadTurns();
     bg_ = addBackground("Ph2_V1_bg-ipad.png");
     createSprite(this, "Ph2_V1_sale.png", level2::kSaleSign, 1);
     createSprite(this, "Ph2_V1_MainDis_stall.png", level2::kStall, 0);
@@ -60,6 +62,22 @@ bool Phase2_View2_shoppingView::init() {
     HintPanelOpen();
     run(engine::sequence(engine::wait(1.5f), FxSoundAction::create("LET ME DO SOME SHOPPING .mp3", 2.1f, 0)));
     return true;
+}
+
+void Phase2_View2_shoppingView::readAheadTurns() {
+    // Each turn's chore bubble, and the mothers and kittens of the second and third turns (1 or 2, drawn as each
+    // turn begins): the first turn's come with the build. Every good's picture in the list's bubbles and in the
+    // hand, shown as the turns ask for them and as the child picks them up.
+    std::vector<std::string> pictures;
+    for (int turn = 1; turn <= level2::kTurns; ++turn) {
+        for (std::string& file : Phase2_popup::pictures(bunchWisePanelHint[mainBunch_][turn]))
+            pictures.push_back(std::move(file));
+    }
+    for (int item = 1; item <= level2::kItems; ++item) {
+        pictures.push_back(level2::listPicture(mainBunch_, item));
+        pictures.push_back(level2::carriedPicture(mainBunch_, item));
+    }
+    readAhead(std::move(pictures), {"Mom_1", "Mom_2", "cat_baby_front_1", "cat_baby_front_2"});
 }
 
 void Phase2_View2_shoppingView::addTrolley() {

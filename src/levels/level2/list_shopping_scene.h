@@ -76,6 +76,8 @@ protected:
 private:
     /// The hand shows the way again this often.
     static constexpr float kHandHintEvery = 2.75f;
+    /// What the turns show later, read with the build.
+    void readAheadTurns();
 
     // Each customer's trolley waits off the left edge, her baby in its seat.
     static constexpr float kTrolleyOffX = -768;

@@ -115,8 +115,7 @@ void phase3_foodview::Character_action() {
     customer_no = food_counter::nextCustomer(last_customer_no);
     last_customer_no = customer_no;
     const Walker& walker = isBoy(customer_no) ? kBoy : kMother;
-    const std::string name =
-        isBoy(customer_no) ? "cat_" + std::to_string(customer_no) : "Mom_" + std::to_string(customer_no - 2);
+    const std::string name = food_counter::customerSkeleton(customer_no);
     // The customer before has walked off the screen and stays there: its finished actions still name it.
     customer = add(engine::SkeletonNode::create(name + ".json", name + ".atlas"), kCustomerZ);
     customer->setScale(walker.scale);

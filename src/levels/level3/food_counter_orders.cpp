@@ -59,6 +59,10 @@ int nextCustomer(int last) {
     return customer;
 }
 
+std::string customerSkeleton(int customer) {
+    return customer <= 2 ? "cat_" + std::to_string(customer) : "Mom_" + std::to_string(customer - 2);
+}
+
 engine::Vec2 cloudPlace(int size, int k) {
     return kCloudPlaces[k - 1] + kCentring[size];
 }

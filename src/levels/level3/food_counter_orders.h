@@ -4,6 +4,7 @@
 // who comes next. Plain rules, with no screen behind them.
 
 #include <array>
+#include <string>
 
 #include "engine/core/geometry.h"
 
@@ -35,6 +36,8 @@ const char* orderVoice(const Order& order);
 
 /// Anyone but the customer who was just served; `last` 0 before the first.
 int nextCustomer(int last);
+/// Customer 1 to kCustomers's skeleton: "cat_1", "cat_2", then "Mom_1" to "Mom_4".
+std::string customerSkeleton(int customer);
 
 /// Where the k-th food of an order of `size` stands in the cloud, in the cloud's own points.
 engine::Vec2 cloudPlace(int size, int k);

@@ -108,6 +108,17 @@ bool phase3_foodview::init() {
     scheduleOnce(&phase3_foodview::Start_voacal, kStartVoiceDelay);
     scheduleOnce(&phase3_foodview::touch_active, kStartLock);
 
+    // Any customer may come next, each the moment the one before has been served, and order any food: each food's
+    // picture in the cloud and in the hand, and the counter's digits.
+    std::vector<std::string> customers;
+    for (int n = 1; n <= food_counter::kCustomers; ++n) customers.push_back(food_counter::customerSkeleton(n));
+    std::vector<std::string> pictures;
+    for (int n = 1; n <= food_counter::kFoods; ++n) {
+        pictures.push_back("ph3_popup_item" + std::to_string(n) + ".png");
+        if (hasDragPicture(n)) pictures.push_back("ph3_table_item_second" + std::to_string(n) + ".png");
+    }
+    for (int n = 0; n <= kCustomersToServe; ++n) pictures.push_back(std::to_string(n) + ".png");
+    readAhead(std::move(pictures), customers);
     layOutCounter();
     Thinking_cloud_action();
     Character_action();

@@ -188,6 +188,7 @@ void Phase4::addToolsAndBin() {
     Vacuum_Nozzle = createSprite(this, "Water_back-part.png", kParkedPoint, -100);
     Vacuum_Nozzle->setScale(0.6f);
     Picker_Closed = createSprite(Picker, "garbage-picker-closed-up.png", kPickerClosedAt, 100);
+    readAhead({"garbage-picker-closed.png"});  // The picker's look while it grips.
     Picker_Closed->setVisible(false);
     for (int i = 1; i <= kGarbage; ++i) {
         Picker_Garbage[i] = createSprite(Picker, numbered("Phase4_garbage0%d.png", i), kHeldGarbageAt, 99);

@@ -51,7 +51,9 @@ constexpr float kLabelSize = 50;
 constexpr float kPopupShownFor = 1.5f;
 constexpr float kPopupShrink = 0.25f;
 
-std::string picture(int colour, const char* part) {
+constexpr int kCorners = 4;  // A track piece is straight (0) or one of four corners.
+
+std::string picture(int colour, const std::string& part) {
     return "Ph5_size1_color" + std::to_string(colour) + "_" + part + ".png";
 }
 
@@ -67,6 +69,7 @@ bool Phase5_TrolyParking::init() {
     tracks_ = std::make_unique<ParkingTracks>(parkingBoard(currentLevel_));
     addBoard();
     addTrolleys();
+    readAheadTracks();
     touchMarker_ = createSprite(this, picture(1, "touch"), ParkingTracks::kMarkerParked, kMarkerZ);
     hintHand_ = createSprite(this, HintAnimation::kHandPicture, ParkingTracks::kMarkerParked, kMarkerZ);
     hintHand_->setScale(kHandScale);
@@ -125,6 +128,17 @@ void Phase5_TrolyParking::addTrolleys() {
         stand->setTag(t);
         standSprite_[slot(t)] = stand;
     }
+}
+
+void Phase5_TrolyParking::readAheadTracks() {
+    // The marker and the track pieces take a trolley's colour as the child draws its track.
+    std::vector<std::string> pictures;
+    for (int t = 1; t <= tracks_->trolleyCount(); ++t) {
+        pictures.push_back(picture(t, "touch"));
+        for (int piece = 0; piece <= kCorners; ++piece)
+            pictures.push_back(picture(t, "connnect_" + std::to_string(piece)));
+    }
+    readAhead(std::move(pictures));
 }
 
 void Phase5_TrolyParking::showHandOnFirstPuzzle() {

@@ -49,6 +49,7 @@ private:
 
     void addBoard();
     void addTrolleys();
+    void readAheadTracks();
     void showHandOnFirstPuzzle();
     void addIntroPopup();
     /// Shows the tracks, trolleys, stands and marker as the rules have them now.

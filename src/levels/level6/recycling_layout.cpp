@@ -74,6 +74,7 @@ bool Phase6::init() {
     phase6Par = add(ParticleSetup::create(), kHintsZ);
     phase6Hint = add(HintAnimation::create(), kHintsZ);
 
+    readAheadRounds();
     background = addBackground("Phase6_bg-ipad.png");
     addMachines();
     addTrolley();

@@ -1,7 +1,9 @@
 // A round of sorting: the truck drives in with seven pieces of waste, each accepted piece disappears into its
 // machine, the seventh sends the truck away, and a switched-on machine shakes and drops what it made.
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/actions/actions.h"
 #include "engine/core/random.h"
@@ -107,6 +109,11 @@ const MachineRun kRuns[] = {
      {828, 446}},
 };
 
+constexpr int kWastePictures = 7;
+constexpr int kProductPictures = 4;
+// The mothers who come for the second round on; the first comes with the build.
+constexpr const char* kLaterMothers[] = {"Mom_2", "Mom_3"};
+
 std::unique_ptr<engine::Action> bobbing() {
     return engine::repeatForever(
         engine::sequence(engine::moveBy(kBobSeconds, kBob), engine::moveBy(kBobSeconds, -kBob)));
@@ -202,6 +209,22 @@ void Phase6::driveAway() {
     truckBack->run(engine::sequence(engine::wait(kShakeTime), engine::moveTo(kDrive, kBackPath.gone)));
     scheduleOnce(&Phase6::funlightTouchON, kLampsAfterLeaving);
     scheduleOnce(&Phase6::entryVocal, kLampsAfterLeaving);
+}
+
+void Phase6::readAheadRounds() {
+    std::vector<std::string> pictures;
+    for (int code = 1; code <= recycling::kTruckItems; ++code) {  // Items of one colour draw from the same pictures.
+        for (int n = 1; n <= kWastePictures; ++n)
+            pictures.push_back(kWaste[code].pictures + std::to_string(n) + ".png");
+    }
+    for (int k = 1; k <= 3; ++k) {
+        for (int n = 1; n <= kProductPictures; ++n)
+            pictures.push_back(kRuns[k].productPictures + std::to_string(n) + ".png");
+        // The frames of each machine's opening outlet, and of its blinking lamp.
+        pictures.insert(pictures.end(), kRuns[k].outletFrames.begin(), kRuns[k].outletFrames.end());
+    }
+    pictures.insert(pictures.end(), kLampFrames.begin(), kLampFrames.end());
+    readAhead(std::move(pictures), {std::begin(kLaterMothers), std::end(kLaterMothers)});
 }
 
 void Phase6::binopenAnimation() {

@@ -61,6 +61,8 @@ private:
 
     // A round: the truck with its waste, the drops, the machines.
     void funrandomItemGenerate();
+    /// Every picture that the rounds may draw, and the mothers who come after the first, read with the build.
+    void readAheadRounds();
     void changeOrder();
     void binopenAnimation();
     void driveAway();

@@ -67,6 +67,9 @@ constexpr float kToGiftWrapping = 0.1f;
 
 const char* const kThumbFormats[] = {"", "ph7_thumb_cake%d_flavour0%d.png", "ph7_thumb_cake%d_cream0%d.png",
                                      "ph7_thumb_cake%d_decoration0%d.png", "ph7_thumb_cake%d_text0%d.png"};
+const char* const kPartFormats[] = {"", "ph7_cake%d_flavour0%d.png", "ph7_cake%d_cream0%d.png",
+                                    "ph7_cake%d_decoration0%d.png", "ph7_cake%d_text0%d.png"};
+constexpr int kShapes = 2;
 
 int drawShape() {
     return static_cast<int>(engine::arc4random() & 1) + 1;
@@ -91,6 +94,7 @@ bool phase7_cakeview1::init() {
     currentCake_ = 1;
     clearCakes();
 
+    readAheadCakes();
     addWorkTable();
     addPanel();
     selectedButton(flavour);
@@ -122,6 +126,24 @@ void phase7_cakeview1::selectedButton(int tab) {
     for (int t = 1; t <= 4; ++t) tabs_[t]->setTexture(numbered("ph7_view1_panel%d_off.png", t));
     if (tab >= 1 && tab <= 4) tabs_[tab]->setTexture(numbered("ph7_view1_panel%d_on.png", tab));
     panel_.firstPageArrows();
+}
+
+void phase7_cakeview1::readAheadCakes() {
+    // Each cake draws its shape anew as it starts, and any item may be picked for it.
+    std::vector<std::string> pictures;
+    for (int tab = 1; tab <= 4; ++tab) pictures.push_back(numbered("ph7_view1_panel%d_on.png", tab));
+    for (int shape = 1; shape <= kShapes; ++shape) {
+        pictures.push_back(numbered("ph7_Cake%d_flavour.png", shape));
+        for (int category = flavour; category <= lettering; ++category) {
+            for (int item = 1; item <= itemCount(category); ++item) {
+                pictures.push_back(numbered(kThumbFormats[category], shape, item));
+                pictures.push_back(numbered(kPartFormats[category], shape, item));
+                if (category == cream && creamInFront(shape, item))
+                    pictures.push_back(numbered("ph7_cake%d_cream0%d_front.png", shape, item));
+            }
+        }
+    }
+    readAhead(std::move(pictures));
 }
 
 void phase7_cakeview1::create_Thumb() {
@@ -181,10 +203,10 @@ void phase7_cakeview1::Set_texture() {
     scheduleOnce(&phase7_cakeview1::Random_appreciation, 0);
     const int item = recordOf(category_)[k];
     switch (category_) {
-        case flavour: bases_[k]->setTexture(numbered("ph7_cake%d_flavour0%d.png", cakeShape_, item)); break;
+        case flavour: bases_[k]->setTexture(numbered(kPartFormats[flavour], cakeShape_, item)); break;
         case cream:
             creams_[k]->setScale(1);
-            creams_[k]->setTexture(numbered("ph7_cake%d_cream0%d.png", cakeShape_, item));
+            creams_[k]->setTexture(numbered(kPartFormats[cream], cakeShape_, item));
             if (creamFronts_[k]) {
                 // Creams 5 and 6 of the round cake are piped over the toppings, with a front rim.
                 const bool inFront = creamInFront(cakeShape_, item);
@@ -195,11 +217,11 @@ void phase7_cakeview1::Set_texture() {
             break;
         case decoration:
             decorations_[k]->setScale(1);
-            decorations_[k]->setTexture(numbered("ph7_cake%d_decoration0%d.png", cakeShape_, item));
+            decorations_[k]->setTexture(numbered(kPartFormats[decoration], cakeShape_, item));
             break;
         default:
             letterings_[k]->setScale(1);
-            letterings_[k]->setTexture(numbered("ph7_cake%d_text0%d.png", cakeShape_, item));
+            letterings_[k]->setTexture(numbered(kPartFormats[lettering], cakeShape_, item));
     }
 }
 

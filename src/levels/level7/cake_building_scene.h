@@ -26,6 +26,8 @@ public:
     // Building and dressing the cakes (cake_building_scene.cpp).
     void selectedButton(int tab) override;
     void create_Thumb();
+    /// Every picture that the cakes of either shape may show, read with the build.
+    void readAheadCakes();
     void cake_action();
     void Set_texture();
     void Done_check();

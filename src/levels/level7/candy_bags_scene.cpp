@@ -77,6 +77,13 @@ bool phase7_candyView2::init() {
         "candyview2_popup.png",   "candyview2_correct.png",    "candyview2_pocket.png",    "pocket-SHADOW.png"};
     for (int k = 1; k <= kKinds; ++k) pictures.push_back(numbered("candyview2_hand_select_candy0%d.png", k));
     loadPictures(std::move(pictures), skeletons);
+    // Each customer's wishes and the child's picks show any kind later: in the popup, and in the bag's rows of three.
+    std::vector<std::string> later;
+    for (int k = 1; k <= kKinds; ++k) {
+        later.push_back(numbered("candyview2_popup_candy0%d.png", k));
+        for (int c = 1; c <= 3; ++c) later.push_back(numbered("candyview2_pocket_candy%d0%d.png", k, c));
+    }
+    readAhead(std::move(later));
     addBackground("candyview2_bg_ipad.png", kBackgroundZ);
     createSprite(this, "candyview2_table_ipad.png", kTable, kCounterZ);
     addCustomers();

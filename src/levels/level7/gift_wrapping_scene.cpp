@@ -1,6 +1,8 @@
 #include "levels/level7/gift_wrapping_scene.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
@@ -40,6 +42,33 @@ constexpr float kBubbleScale = 0.8f, kBubbleWait = 2.0f, kBubbleMove = 0.2f, kBu
 constexpr Vec2 kWishPlaces[] = {{}, {202, 148}, {202, 146}, {197, 163}, {243, 119}};
 const char* const kThumbFormats[] = {"", "ph7_view2_thumb_paper0%d.png", "ph7_view2_thumb_ribbon0%d.png",
                                      "ph7_view2_thumb_bow0%d.png", "ph7_view2_thumb_card0%d.png"};
+const char* const kGiftFormats[] = {"", "ph7_view2_paper0%d.png", "ph7_view2_ribbon0%d.png", "ph7_view2_bow0%d.png",
+                                    "ph7_view2_card0%d.png"};
+constexpr int kChoices = 6;
+constexpr int kCustomers = 6;
+// A built cake's cream, decoration and lettering.
+const char* const kCakePartFormats[] = {"ph7_cake%d_cream0%d.png", "ph7_cake%d_decoration0%d.png",
+                                        "ph7_cake%d_text0%d.png"};
+
+/// Customer 1..6's skeleton: the cats 1 and 2, then the mothers 1 to 4.
+std::string customerSkeleton(int customer) {
+    return isCat(customer) ? numbered("cat_%d", customer) : numbered("Mom_%d", customer - 2);
+}
+
+int cakeShape(int k) {
+    return Cake_type[k] == 2 ? 2 : 1;
+}
+
+/// Cake k's base as it was built: its flavour, or the plain cake.
+std::string cakeBase(int k) {
+    return ph7_flavour[k] != 0 ? numbered("ph7_cake%d_flavour0%d.png", cakeShape(k), ph7_flavour[k])
+                               : numbered("ph7_Cake%d_flavour.png", cakeShape(k));
+}
+
+/// Cake k's cream, decoration and lettering as they were picked, 0 for none.
+std::array<int, 3> cakeParts(int k) {
+    return {ph7_cream[k], ph7_decoration[k], ph7_text[k]};
+}
 
 // The box and what is tied to it, in the box's own space.
 constexpr Vec2 kBoxWaiting{-500, 263}, kBoxOnTable{402, 263};
@@ -90,6 +119,7 @@ bool phase7_cakeview2::init() {
     // No tap counts until the first wish is drawn; the iris would switch input on before that.
     touchLock_ = true;
     engine::Director::current().events().setEnabled(false);
+    readAheadBoxes();
     character_action();
     scheduleOnce(&phase7_cakeview2::Hint_bubble_action, kFirstBox);
 
@@ -165,7 +195,7 @@ void phase7_cakeview2::character_action() {
     run(engine::sequence(engine::wait(kRequestWait),
                          FxSoundAction::create("Can you help wrape the cake for me.mp3", kRequest, 0)));
     const bool cat = isCat(currentCustomer_);
-    const std::string name = cat ? numbered("cat_%d", currentCustomer_) : numbered("Mom_%d", currentCustomer_ - 2);
+    const std::string name = customerSkeleton(currentCustomer_);
     customer_ = add(engine::SkeletonNode::create(name + ".json", name + ".atlas"), kCustomerZ);
     const float scale = cat ? kCatScale : kMotherScale;
     customer_->setScale(-scale, scale);  // She faces left, towards the table.
@@ -179,6 +209,26 @@ void phase7_cakeview2::character_action() {
     customer_->addAnimation(1, "Walk_step_3", false, 0);
     customer_->addAnimation(1, "Down", false, kHeadMoveDelay);
     customer_->addAnimation(1, "Up", false, kHeadMoveDelay);
+}
+
+void phase7_cakeview2::readAheadBoxes() {
+    std::vector<std::string> pictures;
+    for (int part = paper; part <= card; ++part) {
+        // Both looks of each tab: the one let go of while the other shows would leave the cache and be read again.
+        pictures.push_back(numbered("ph7_view2_panelobject%d_on.png", part));
+        pictures.push_back(numbered("ph7_view2_panelobject%d_off.png", part));
+        for (int choice = 1; choice <= kChoices; ++choice) pictures.push_back(numbered(kGiftFormats[part], choice));
+    }
+    for (int k = 1; k <= kBoxes; ++k) {
+        pictures.push_back(cakeBase(k));
+        const std::array<int, 3> parts = cakeParts(k);
+        for (std::size_t n = 0; n < parts.size(); ++n) {
+            if (parts[n] != 0) pictures.push_back(numbered(kCakePartFormats[n], cakeShape(k), parts[n]));
+        }
+    }
+    std::vector<std::string> customers;
+    for (int customer = 1; customer <= kCustomers; ++customer) customers.push_back(customerSkeleton(customer));
+    readAhead(std::move(pictures), customers);
 }
 
 void phase7_cakeview2::Hint_bubble_action() {
@@ -212,25 +262,17 @@ void phase7_cakeview2::Paper_action() {
 }
 
 void phase7_cakeview2::rebuildCake(int k) {
-    const int shape = Cake_type[k] == 2 ? 2 : 1;
-    const std::string base = ph7_flavour[k] != 0 ? numbered("ph7_cake%d_flavour0%d.png", shape, ph7_flavour[k])
-                                                 : numbered("ph7_Cake%d_flavour.png", shape);
-    cakes_[k] = createSprite(this, base, kCakeWaiting, kCakeZ);
+    const int shape = cakeShape(k);
+    cakes_[k] = createSprite(this, cakeBase(k), kCakeWaiting, kCakeZ);
     cakes_[k]->setScale(ph7_cream[k] != 0 ? kCreamedScale : kPlainScale);
     cakes_[k]->run(engine::moveTo(kCakeSlide, kCakeInBox));
     run(engine::sequence(engine::wait(kCakeSlide), FxSoundAction::create("OBJECT IN.mp3", kCakeSound, 0)));
     const CakeLayout& at = shape == 2 ? kSecondShape : kRoundCake;
-    struct CakePart {
-        int value;
-        const char* format;
-        Vec2 position;
-        int z;
-    };
-    const CakePart parts[] = {{ph7_cream[k], "ph7_cake%d_cream0%d.png", at.cream, 1},
-                              {ph7_decoration[k], "ph7_cake%d_decoration0%d.png", at.decoration, 2},
-                              {ph7_text[k], "ph7_cake%d_text0%d.png", at.lettering, 3}};
-    for (const CakePart& part : parts) {
-        if (part.value != 0) createSprite(cakes_[k], numbered(part.format, shape, part.value), part.position, part.z);
+    const std::array<int, 3> parts = cakeParts(k);
+    const Vec2 places[] = {at.cream, at.decoration, at.lettering};
+    for (std::size_t n = 0; n < parts.size(); ++n) {
+        if (parts[n] != 0)
+            createSprite(cakes_[k], numbered(kCakePartFormats[n], shape, parts[n]), places[n], static_cast<int>(n) + 1);
     }
 }
 
@@ -244,16 +286,16 @@ void phase7_cakeview2::Set_texture() {
     if (picked <= 0) return;
     if (picked == wishForComparison_[category_]) done_->run(engine::rotateBy(kSpin, kTwoTurns));
     switch (category_) {
-        case paper: boxes_[k]->setTexture(numbered("ph7_view2_paper0%d.png", picked)); break;
+        case paper: boxes_[k]->setTexture(numbered(kGiftFormats[paper], picked)); break;
         case ribbon:
             ribbons_[k]->setScale(1);
-            ribbons_[k]->setTexture(numbered("ph7_view2_ribbon0%d.png", picked));
+            ribbons_[k]->setTexture(numbered(kGiftFormats[ribbon], picked));
             break;
         case bow:
             bows_[k]->setScale(1);
-            bows_[k]->setTexture(numbered("ph7_view2_bow0%d.png", picked));
+            bows_[k]->setTexture(numbered(kGiftFormats[bow], picked));
             break;
-        default: cards_[k]->setScale(1); cards_[k]->setTexture(numbered("ph7_view2_card0%d.png", picked));
+        default: cards_[k]->setScale(1); cards_[k]->setTexture(numbered(kGiftFormats[card], picked));
     }
 }
 

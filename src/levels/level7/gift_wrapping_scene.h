@@ -27,6 +27,8 @@ public:
     // The boxes, the customers and their wishes (gift_wrapping_scene.cpp).
     void selectedButton(int tab) override;
     void character_action();
+    /// What the boxes show later: every gift part, the cakes built before, the customers; read with the build.
+    void readAheadBoxes();
     void Hint_bubble_action();
     void Paper_action();
     void Set_texture();

@@ -1,9 +1,6 @@
 // The child's play in the dress-up scene: categories, pages, picks, the camera, the popup's close button and Done;
 // the thanks once every category has been used, and the way back to the town map.
 
-#include <algorithm>
-#include <memory>
-
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/director.h"
