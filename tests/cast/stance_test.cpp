@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,33 @@ float roundBottom(const Skeleton& skeleton, const std::string& slot) {
             const float across = part.toSkeleton.xAxis.y * rect.width / 2,
                         up = part.toSkeleton.yAxis.y * rect.height / 2;
             return centre.y - std::sqrt(across * across + up * up);
+        }
+    }
+    return std::numeric_limits<float>::infinity();
+}
+
+// The name of the picture that a slot shows now; empty when it shows none.
+std::string shown(const Skeleton& skeleton, const std::string& slot) {
+    const int index = skeleton.findSlot(slot);
+    if (index < 0) return {};
+    const auto& attachments = skeleton.data().slots[static_cast<std::size_t>(index)].attachments;
+    for (const engine::DrawnPart& part : skeleton.drawnParts()) {
+        for (const auto& attachment : attachments) {
+            if (part.attachment == &attachment) return attachment.name;
+        }
+    }
+    return {};
+}
+
+// The height of the middle of the bottom edge of a slot's picture as turned now: for a leg, the middle of its sole.
+float sole(const Skeleton& skeleton, const std::string& slot) {
+    const int index = skeleton.findSlot(slot);
+    if (index < 0) return std::numeric_limits<float>::infinity();
+    const auto& attachments = skeleton.data().slots[static_cast<std::size_t>(index)].attachments;
+    for (const engine::DrawnPart& part : skeleton.drawnParts()) {
+        for (const auto& attachment : attachments) {
+            if (part.attachment == &attachment)
+                return part.toSkeleton({attachment.rect.centre().x, attachment.rect.y}).y;
         }
     }
     return std::numeric_limits<float>::infinity();
@@ -148,6 +176,46 @@ TEST(Stance, MothersShowTheirPawsOverTheGiftBox) {
         std::vector<std::string> all = waiting;
         all.insert(all.end(), reacting.begin(), reacting.end());
         EXPECT_GT(kFeet + kScale * measure(who, all).headBottom, kBoxTop) << who << "'s head sinks into the box";
+    }
+}
+
+TEST(Stance, TheSkateboarderRidesWithHisFeetOnTheDeckAndTheWheelsTurning) {
+    // His walks and steps are rides: at every moment both feet stand on the deck, neither floating above it nor
+    // sunk into it, and the wheels roll.
+    const std::vector<std::string> rides = {"Walk_step_1",
+                                            "Walk_step_2",
+                                            "Walk_step_3",
+                                            "Walk_step_1_withboy",
+                                            "Walk_step_2_withboy",
+                                            "Walk_step_3_withboy",
+                                            "One_Step_Walk_WithBaby",
+                                            "BackWalk_With_Baby"};
+    const auto data = baked("Sket_back");
+    const auto feet = [](const Skeleton& skeleton) {
+        const float deck = partBox(skeleton, "board").top();
+        return std::pair{sole(skeleton, "leg_near") - deck, sole(skeleton, "leg_far") - deck};
+    };
+    const auto standing = feet(Skeleton(data));
+    for (const std::string& ride : rides) {
+        Skeleton skeleton(data);
+        ASSERT_TRUE(skeleton.hasAnimation(ride)) << ride;
+        skeleton.setAnimation(1, ride, false);
+        const float length = skeleton.duration(ride);
+        std::set<std::string> wheels;
+        float sinks = 0, floats = 0;  // Below and above where the feet stand on the deck.
+        constexpr int kMoments = 40;
+        for (int i = 0; i <= kMoments; ++i) {
+            skeleton.update(i == 0 ? 0.1f : length / kMoments);
+            const auto [near, far] = feet(skeleton);
+            for (const float off : {near - standing.first, far - standing.second}) {
+                sinks = std::max(sinks, -off);
+                floats = std::max(floats, off);
+            }
+            wheels.insert(shown(skeleton, "wheel_left"));
+        }
+        EXPECT_LT(sinks, 3) << ride << ": a foot sinks " << sinks << " into the deck";
+        EXPECT_LT(floats, 3) << ride << ": a foot floats " << floats << " above the deck";
+        EXPECT_GE(wheels.size(), 3u) << ride << ": the board does not roll";
     }
 }
 
