@@ -26,62 +26,41 @@ std::shared_ptr<const SkeletonData> baked(const std::string& name) {
     return SkeletonData::load(folder + "/" + name + ".json", folder + "/" + name + ".atlas");
 }
 
-// What one slot covers in skeleton space now; empty when it draws nothing.
-Rect partBox(const Skeleton& skeleton, const std::string& slot) {
+// The picture that one slot draws now, or nothing.
+const engine::DrawnPart* drawn(const Skeleton& skeleton, const std::string& slot) {
     const int index = skeleton.findSlot(slot);
-    if (index < 0) return {};
+    if (index < 0) return nullptr;
     const auto& attachments = skeleton.data().slots[static_cast<std::size_t>(index)].attachments;
     for (const engine::DrawnPart& part : skeleton.drawnParts()) {
         for (const auto& attachment : attachments) {
-            if (part.attachment == &attachment) return part.toSkeleton.bounds(attachment.rect);
+            if (part.attachment == &attachment) return &part;
         }
     }
-    return {};
+    return nullptr;
+}
+
+// What one slot covers in skeleton space now; empty when it draws nothing.
+Rect partBox(const Skeleton& skeleton, const std::string& slot) {
+    const engine::DrawnPart* part = drawn(skeleton, slot);
+    return part ? part->toSkeleton.bounds(part->attachment->rect) : Rect{};
 }
 
 // The lowest point of a round part: the ellipse that fills its picture, as turned now.
 float roundBottom(const Skeleton& skeleton, const std::string& slot) {
-    const int index = skeleton.findSlot(slot);
-    if (index < 0) return std::numeric_limits<float>::infinity();
-    const auto& attachments = skeleton.data().slots[static_cast<std::size_t>(index)].attachments;
-    for (const engine::DrawnPart& part : skeleton.drawnParts()) {
-        for (const auto& attachment : attachments) {
-            if (part.attachment != &attachment) continue;
-            const Rect& rect = attachment.rect;
-            const engine::Vec2 centre = part.toSkeleton(rect.centre());
-            const float across = part.toSkeleton.xAxis.y * rect.width / 2,
-                        up = part.toSkeleton.yAxis.y * rect.height / 2;
-            return centre.y - std::sqrt(across * across + up * up);
-        }
-    }
-    return std::numeric_limits<float>::infinity();
-}
-
-// The name of the picture that a slot shows now; empty when it shows none.
-std::string shown(const Skeleton& skeleton, const std::string& slot) {
-    const int index = skeleton.findSlot(slot);
-    if (index < 0) return {};
-    const auto& attachments = skeleton.data().slots[static_cast<std::size_t>(index)].attachments;
-    for (const engine::DrawnPart& part : skeleton.drawnParts()) {
-        for (const auto& attachment : attachments) {
-            if (part.attachment == &attachment) return attachment.name;
-        }
-    }
-    return {};
+    const engine::DrawnPart* part = drawn(skeleton, slot);
+    if (!part) return std::numeric_limits<float>::infinity();
+    const Rect& rect = part->attachment->rect;
+    const engine::Vec2 centre = part->toSkeleton(rect.centre());
+    const float across = part->toSkeleton.xAxis.y * rect.width / 2, up = part->toSkeleton.yAxis.y * rect.height / 2;
+    return centre.y - std::sqrt(across * across + up * up);
 }
 
 // The height of the middle of the bottom edge of a slot's picture as turned now: for a leg, the middle of its sole.
 float sole(const Skeleton& skeleton, const std::string& slot) {
-    const int index = skeleton.findSlot(slot);
-    if (index < 0) return std::numeric_limits<float>::infinity();
-    const auto& attachments = skeleton.data().slots[static_cast<std::size_t>(index)].attachments;
-    for (const engine::DrawnPart& part : skeleton.drawnParts()) {
-        for (const auto& attachment : attachments) {
-            if (part.attachment == &attachment)
-                return part.toSkeleton({attachment.rect.centre().x, attachment.rect.y}).y;
-        }
-    }
-    return std::numeric_limits<float>::infinity();
+    const engine::DrawnPart* part = drawn(skeleton, slot);
+    if (!part) return std::numeric_limits<float>::infinity();
+    const Rect& rect = part->attachment->rect;
+    return part->toSkeleton({rect.centre().x, rect.y}).y;
 }
 
 struct Reach {
@@ -211,7 +190,8 @@ TEST(Stance, TheSkateboarderRidesWithHisFeetOnTheDeckAndTheWheelsTurning) {
                 sinks = std::max(sinks, -off);
                 floats = std::max(floats, off);
             }
-            wheels.insert(shown(skeleton, "wheel_left"));
+            const engine::DrawnPart* wheel = drawn(skeleton, "wheel_left");
+            wheels.insert(wheel ? wheel->attachment->name : "");
         }
         EXPECT_LT(sinks, 3) << ride << ": a foot sinks " << sinks << " into the deck";
         EXPECT_LT(floats, 3) << ride << ": a foot floats " << floats << " above the deck";
