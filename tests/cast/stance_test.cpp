@@ -200,3 +200,73 @@ TEST(Stance, TheSkateboarderRidesWithHisFeetOnTheDeckAndTheWheelsTurning) {
 }
 
 }  // namespace
+
+// Where a point lies against the ellipse that fills a slot's picture as drawn now: below 1 inside, above 1 outside.
+float insideOf(const Skeleton& skeleton, const std::string& slot, engine::Vec2 point) {
+    const engine::DrawnPart* part = drawn(skeleton, slot);
+    if (!part) return std::numeric_limits<float>::infinity();
+    const Rect& rect = part->attachment->rect;
+    const engine::Vec2 centre = part->toSkeleton(rect.centre());
+    const engine::Affine& m = part->toSkeleton;
+    // Back into the picture's own space, where the ellipse is a circle of radius 1.
+    const float dx = point.x - centre.x, dy = point.y - centre.y;
+    const float det = m.xAxis.x * m.yAxis.y - m.yAxis.x * m.xAxis.y;
+    const float u = (dx * m.yAxis.y - dy * m.yAxis.x) / det / (rect.width / 2);
+    const float v = (dy * m.xAxis.x - dx * m.xAxis.y) / det / (rect.height / 2);
+    return std::sqrt(u * u + v * v);
+}
+
+TEST(Stance, TheDriverHoldsARoundWheelAndWavesWhereHeIsSeen) {
+    // The steering wheel's rim lies at 0.83 of its picture's half width (the rest is its outline). While he drives,
+    // brakes, idles, laughs or looks, both paws hold the rim, and the wheel turns as a round wheel. In his happy
+    // moves the far paw lets go and waves clear of his head and the wheel, inside the cab's window, while the near
+    // paw keeps hold.
+    constexpr float kRim = 0.83f, kOffRim = 0.2f;
+    const auto data = baked("Driver");
+    struct Move {
+        const char* name;
+        bool waves;
+    };
+    const Move moves[] = {{"Idle", false},     {"Idle_EB", false}, {"Drive_EB", false},
+                          {"carbreak", false}, {"Laugh", false},   {"Left", false},
+                          {"Happy", true},     {"Happy_EB", true}, {"Happy_Left", true}};
+    for (const Move& move : moves) {
+        Skeleton skeleton(data);
+        ASSERT_TRUE(skeleton.hasAnimation(move.name)) << move.name;
+        skeleton.setAnimation(1, move.name, false);
+        const float length = skeleton.duration(move.name);
+        float offRim = 0, misshapen = 0;
+        float least = std::numeric_limits<float>::infinity(), most = -least;  // the wheel's turn, in radians
+        bool waveSeen = false;
+        constexpr int kMoments = 60;
+        for (int i = 0; i <= kMoments; ++i) {
+            skeleton.update(i == 0 ? 0.2f : length / kMoments);
+            const engine::DrawnPart* wheel = drawn(skeleton, "wheel");
+            ASSERT_NE(wheel, nullptr);
+            const engine::Affine& m = wheel->toSkeleton;
+            const float across = std::hypot(m.xAxis.x, m.xAxis.y), up = std::hypot(m.yAxis.x, m.yAxis.y);
+            misshapen = std::max({misshapen, std::fabs(across / up - 1),
+                                  std::fabs(m.xAxis.x * m.yAxis.x + m.xAxis.y * m.yAxis.y) / (across * up)});
+            least = std::min(least, std::atan2(m.xAxis.y, m.xAxis.x));
+            most = std::max(most, std::atan2(m.xAxis.y, m.xAxis.x));
+            for (const char* paw : {"paw_near", "paw_far"}) {
+                const engine::Vec2 at = partBox(skeleton, paw).centre();
+                const bool letGo = move.waves && std::string(paw) == "paw_far";
+                if (!letGo) {
+                    offRim = std::max(offRim, std::fabs(insideOf(skeleton, "wheel", at) - kRim));
+                } else if (insideOf(skeleton, "head", at) > 1.05f && insideOf(skeleton, "wheel", at) > 1.05f &&
+                           at.x > -30 && at.x < 146 && at.y > 215 && at.y < 338) {
+                    waveSeen = true;
+                }
+            }
+        }
+        EXPECT_LT(offRim, kOffRim) << move.name << ": a paw leaves the wheel's rim";
+        EXPECT_LT(misshapen, 0.01f) << move.name << ": the wheel is not drawn round";
+        if (std::string(move.name) == "Drive_EB") {
+            EXPECT_GT((most - least) * 180 / 3.14159f, 40) << "the wheel stands";
+        }
+        if (move.waves) {
+            EXPECT_TRUE(waveSeen) << move.name << ": the wave is hidden behind his head or the wheel";
+        }
+    }
+}
