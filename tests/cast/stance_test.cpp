@@ -270,3 +270,43 @@ TEST(Stance, TheDriverHoldsARoundWheelAndWavesWhereHeIsSeen) {
         }
     }
 }
+
+TEST(Stance, TheKittensClapAtTheChestWithPawsThatMeet) {
+    // Seen from the front, each clap brings the paws together above the middle of the body, where they touch
+    // without passing into each other, and opens them well apart between claps.
+    for (const char* kitten :
+         {"cat_baby_front", "cat_baby_front_1", "cat_baby_front_2", "cat_baby_front_3", "cat_baby_front_4"}) {
+        Skeleton skeleton(baked(kitten));
+        ASSERT_TRUE(skeleton.hasAnimation("Happy_Clapping")) << kitten;
+        skeleton.setAnimation(1, "Happy_Clapping", false);
+        const float length = skeleton.duration("Happy_Clapping");
+        // The ellipse that fills a paw's picture, across: its middle and its half width.
+        const auto across = [&](const char* slot) {
+            const engine::DrawnPart* part = drawn(skeleton, slot);
+            const Rect& rect = part->attachment->rect;
+            const engine::Affine& m = part->toSkeleton;
+            return std::pair{m(rect.centre()), std::hypot(m.xAxis.x * rect.width / 2, m.yAxis.x * rect.height / 2)};
+        };
+        int claps = 0;
+        bool apart = true;
+        float widest = 0, deepest = std::numeric_limits<float>::infinity();
+        constexpr int kMoments = 140;
+        for (int i = 0; i <= kMoments; ++i) {
+            skeleton.update(i == 0 ? 0.2f : length / kMoments);
+            const auto [left, leftHalf] = across("paw_l");
+            const auto [right, rightHalf] = across("paw_r");
+            const float gap = (right.x - rightHalf) - (left.x + leftHalf);
+            widest = std::max(widest, gap);
+            deepest = std::min(deepest, gap);
+            if (apart && gap < 2) {
+                ++claps;
+                EXPECT_GT(std::min(left.y, right.y), partBox(skeleton, "body").centre().y)
+                    << kitten << ": clap " << claps << " is below the chest";
+            }
+            apart = gap > 20 || (apart && gap >= 2);
+        }
+        EXPECT_GE(claps, 3) << kitten << ": the paws do not meet";
+        EXPECT_GT(deepest, -8) << kitten << ": the paws pass into each other";
+        EXPECT_GT(widest, 80) << kitten << ": the claps are small";
+    }
+}
