@@ -55,12 +55,16 @@ float roundBottom(const Skeleton& skeleton, const std::string& slot) {
     return centre.y - std::sqrt(across * across + up * up);
 }
 
-// The height of the middle of the bottom edge of a slot's picture as turned now: for a leg, the middle of its sole.
-float sole(const Skeleton& skeleton, const std::string& slot) {
+// The middle of the bottom edge of a slot's picture as turned now: for a leg, the middle of its sole.
+engine::Vec2 solePoint(const Skeleton& skeleton, const std::string& slot) {
     const engine::DrawnPart* part = drawn(skeleton, slot);
-    if (!part) return std::numeric_limits<float>::infinity();
+    if (!part) return {0, std::numeric_limits<float>::infinity()};
     const Rect& rect = part->attachment->rect;
-    return part->toSkeleton({rect.centre().x, rect.y}).y;
+    return part->toSkeleton({rect.centre().x, rect.y});
+}
+
+float sole(const Skeleton& skeleton, const std::string& slot) {
+    return solePoint(skeleton, slot).y;
 }
 
 struct Reach {
@@ -155,6 +159,36 @@ TEST(Stance, MothersShowTheirPawsOverTheGiftBox) {
         std::vector<std::string> all = waiting;
         all.insert(all.end(), reacting.begin(), reacting.end());
         EXPECT_GT(kFeet + kScale * measure(who, all).headBottom, kBoxTop) << who << "'s head sinks into the box";
+    }
+}
+
+TEST(Stance, AWaitingMotherKeepsHerRaisedPawClearOfHerCheek) {
+    // While she waits and looks about, her far paw is held up beside her jaw and drawn behind the head: tipping the
+    // head into it would hide it behind the cheek. Measured in the head's picture, the paw's middle stays outside the
+    // oval that fills it, with a margin: 1 is on the oval.
+    constexpr float kClear = 1.6f;
+    for (const std::string& who : kMothers) {
+        const auto data = baked(who);
+        for (const char* animation : {"Idle", "Idle_EB", "Right", "Left", "Up", "Down"}) {
+            Skeleton skeleton(data);
+            skeleton.setAnimation(1, animation, false);
+            const float length = skeleton.duration(animation);
+            float nearest = std::numeric_limits<float>::infinity();
+            constexpr int kMoments = 40;
+            for (int i = 0; i <= kMoments; ++i) {
+                skeleton.update(i == 0 ? 0.2f : length / kMoments);
+                const engine::DrawnPart* head = drawn(skeleton, "head");
+                const engine::DrawnPart* paw = drawn(skeleton, "paw_far");
+                ASSERT_TRUE(head && paw) << who;
+                const auto into = head->toSkeleton.inverse();
+                ASSERT_TRUE(into) << who;
+                const Rect& face = head->attachment->rect;
+                const engine::Vec2 at = (*into)(paw->toSkeleton(paw->attachment->rect.centre())) - face.centre();
+                const float x = at.x / (face.width / 2), y = at.y / (face.height / 2);
+                nearest = std::min(nearest, x * x + y * y);
+            }
+            EXPECT_GT(nearest, kClear) << who << "'s far paw slides behind her cheek in " << animation;
+        }
     }
 }
 
