@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -121,6 +122,38 @@ TEST(Cast, LoopsEndWhereTheyStartAndWalkStepsJoin) {
                                                                 << " starts apart on " << bone << " " << property;
                         }
                     }
+                }
+            }
+        }
+    }
+}
+
+TEST(Cast, EveryMoveOfAMotherStartsAndEndsWithHerArmsAsInIdle) {
+    // A mother waits with her paws up at the chest. Whatever plays before or after Idle must start and end with her
+    // arms there too, or the 0.1 s blend between them snaps the arms; only the walks' own joins lie between.
+    const std::vector<std::string> arms = {"arm_far", "paw_far", "arm_near", "paw_near"};
+    const std::set<std::string> joinedAtStart = {"Walk_step_2", "Walk_step_3", "Walk_step_2_withboy",
+                                                 "Walk_step_3_withboy"};
+    const std::set<std::string> joinedAtEnd = {"Walk_step_1", "Walk_step_2", "Walk_step_1_withboy",
+                                               "Walk_step_2_withboy"};
+    const Json none = Json::array();
+    const auto rotation = [&](const Json& bones, const std::string& bone, bool last) {
+        return held(bones.contains(bone) ? bones[bone].value("rotate", none) : none, last, "rotate")[0];
+    };
+    for (const char* name : {"Mom_1", "Mom_2", "Mom_3", "Mom_4"}) {
+        const Json& animations = characters().at(name)["animations"];
+        const Json idle = animations["Idle"].value("bones", Json::object());
+        for (const auto& [animation, body] : animations.items()) {
+            const Json bones = body.value("bones", Json::object());
+            for (const std::string& bone : arms) {
+                const double rest = rotation(idle, bone, false);
+                if (!joinedAtStart.contains(animation)) {
+                    EXPECT_NEAR(rotation(bones, bone, false), rest, 1e-3)
+                        << name << " " << animation << " starts " << bone << " away from Idle";
+                }
+                if (!joinedAtEnd.contains(animation)) {
+                    EXPECT_NEAR(rotation(bones, bone, true), rest, 1e-3)
+                        << name << " " << animation << " ends " << bone << " away from Idle";
                 }
             }
         }

@@ -55,12 +55,16 @@ float roundBottom(const Skeleton& skeleton, const std::string& slot) {
     return centre.y - std::sqrt(across * across + up * up);
 }
 
-// The height of the middle of the bottom edge of a slot's picture as turned now: for a leg, the middle of its sole.
-float sole(const Skeleton& skeleton, const std::string& slot) {
+// The middle of the bottom edge of a slot's picture as turned now: for a leg, the middle of its sole.
+engine::Vec2 solePoint(const Skeleton& skeleton, const std::string& slot) {
     const engine::DrawnPart* part = drawn(skeleton, slot);
-    if (!part) return std::numeric_limits<float>::infinity();
+    if (!part) return {0, std::numeric_limits<float>::infinity()};
     const Rect& rect = part->attachment->rect;
-    return part->toSkeleton({rect.centre().x, rect.y}).y;
+    return part->toSkeleton({rect.centre().x, rect.y});
+}
+
+float sole(const Skeleton& skeleton, const std::string& slot) {
+    return solePoint(skeleton, slot).y;
 }
 
 struct Reach {
@@ -155,6 +159,96 @@ TEST(Stance, MothersShowTheirPawsOverTheGiftBox) {
         std::vector<std::string> all = waiting;
         all.insert(all.end(), reacting.begin(), reacting.end());
         EXPECT_GT(kFeet + kScale * measure(who, all).headBottom, kBoxTop) << who << "'s head sinks into the box";
+    }
+}
+
+TEST(Stance, AWaitingMotherKeepsHerRaisedPawClearOfHerCheek) {
+    // While she waits and looks about, her far paw is held up beside her jaw and drawn behind the head: tipping the
+    // head into it would hide it behind the cheek. Measured in the head's picture, the paw's middle stays outside the
+    // oval that fills it, with a margin: 1 is on the oval.
+    constexpr float kClear = 1.6f;
+    for (const std::string& who : kMothers) {
+        const auto data = baked(who);
+        for (const char* animation : {"Idle", "Idle_EB", "Right", "Left", "Up", "Down"}) {
+            Skeleton skeleton(data);
+            skeleton.setAnimation(1, animation, false);
+            const float length = skeleton.duration(animation);
+            float nearest = std::numeric_limits<float>::infinity();
+            constexpr int kMoments = 40;
+            for (int i = 0; i <= kMoments; ++i) {
+                skeleton.update(i == 0 ? 0.2f : length / kMoments);
+                const engine::DrawnPart* head = drawn(skeleton, "head");
+                const engine::DrawnPart* paw = drawn(skeleton, "paw_far");
+                ASSERT_TRUE(head && paw) << who;
+                const auto into = head->toSkeleton.inverse();
+                ASSERT_TRUE(into) << who;
+                const Rect& face = head->attachment->rect;
+                const engine::Vec2 at = (*into)(paw->toSkeleton(paw->attachment->rect.centre())) - face.centre();
+                const float x = at.x / (face.width / 2), y = at.y / (face.height / 2);
+                nearest = std::min(nearest, x * x + y * y);
+            }
+            EXPECT_GT(nearest, kClear) << who << "'s far paw slides behind her cheek in " << animation;
+        }
+    }
+}
+
+// A leg's paw as turned now: the round bottom of its picture, as wide as the leg, which rolls on the floor.
+struct Paw {
+    engine::Vec2 middle;  // The middle of the round bottom.
+    float radius = 0;
+    float angle = 0;  // Radians, counter-clockwise.
+    float lowest() const { return middle.y - radius; }
+};
+
+Paw paw(const Skeleton& skeleton, const std::string& leg) {
+    const engine::DrawnPart* part = drawn(skeleton, leg);
+    if (!part) return {{0, std::numeric_limits<float>::infinity()}};
+    const Rect& rect = part->attachment->rect;
+    const engine::Vec2 across = part->toSkeleton.xAxis;
+    return {part->toSkeleton({rect.centre().x, rect.y + rect.width / 2}),
+            rect.width / 2 * std::sqrt(across.x * across.x + across.y * across.y), std::atan2(across.y, across.x)};
+}
+
+TEST(Stance, AWalkingMotherStandsOnHerFootAndStridesAtTheScenesPace) {
+    // The scenes carry a walking mother at 220 (the food counter) to 280 (the gift table, the recycling yard) of her
+    // own units a second. Through the walk they play, the paw she stands on, the lower one, stays on the floor and
+    // rolls back under her at that pace, so that it stays put on the floor while she moves on. The far paw stands a
+    // little higher than the near one, further back on the floor: each is measured from where it stands still.
+    constexpr float kSlowest = 220, kFastest = 280, kOffTheFloor = 3;
+    constexpr float kMoment = 0.01f;
+    for (const std::string& who : kMothers) {
+        const auto data = baked(who);
+        Skeleton skeleton(data);
+        const float floorNear = paw(skeleton, "leg_near").lowest(), floorFar = paw(skeleton, "leg_far").lowest();
+        skeleton.setAnimation(1, "Walk_step_1", false);
+        for (int i = 0; i < 2; ++i) skeleton.addAnimation(1, "Walk_step_2", false);
+        skeleton.addAnimation(1, "Walk_step_3", false);
+        const float length =
+            skeleton.duration("Walk_step_1") + 2 * skeleton.duration("Walk_step_2") + skeleton.duration("Walk_step_3");
+        float rolled = 0, time = 0, off = 0;
+        int before = -1;  // The leg she stood on a moment ago: 0 the near one, 1 the far one.
+        Paw last;
+        skeleton.update(0);
+        for (float now = 0; now < length - kMoment / 2; now += kMoment) {
+            const Paw near = paw(skeleton, "leg_near"), far = paw(skeleton, "leg_far");
+            const float nearUp = near.lowest() - floorNear, farUp = far.lowest() - floorFar;
+            const int down = nearUp <= farUp ? 0 : 1;
+            const Paw& standing = down == 0 ? near : far;
+            off = std::max(off, std::fabs(std::min(nearUp, farUp)));
+            if (down == before) {
+                // The point of the paw on the floor moves with the paw's middle and rolls round it.
+                rolled -= standing.middle.x - last.middle.x + standing.radius * (standing.angle - last.angle);
+                time += kMoment;
+            }
+            before = down;
+            last = standing;
+            skeleton.update(kMoment);
+        }
+        ASSERT_GT(time, length / 2) << who;
+        const float pace = rolled / time;
+        EXPECT_GE(pace, kSlowest) << who << " walks slower than the scenes carry her: her feet skate";
+        EXPECT_LE(pace, kFastest) << who << " walks faster than the scenes carry her: her feet skate";
+        EXPECT_LT(off, kOffTheFloor) << who << "'s standing paw leaves the floor by " << off;
     }
 }
 
