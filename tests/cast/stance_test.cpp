@@ -249,6 +249,51 @@ TEST(Stance, AWalkingMotherStandsOnHerFootAndStridesAtTheScenesPace) {
         EXPECT_GE(pace, kSlowest) << who << " walks slower than the scenes carry her: her feet skate";
         EXPECT_LE(pace, kFastest) << who << " walks faster than the scenes carry her: her feet skate";
         EXPECT_LT(off, kOffTheFloor) << who << "'s standing paw leaves the floor by " << off;
+
+TEST(Stance, IdlesBreatheAndSwayWhereAChildSeesIt) {
+    // Standing still, a grown-up's head rises with each breath and sways, by at least this share of its height,
+    // while both feet stay where they stand.
+    constexpr float kLeast = 0.015f;
+    for (const std::string who :
+         {"Shopkeeper", "MainCharacter", "Cat_Yelow", "Dress-up", "Sket_back", "cat_1", "cat_2"}) {
+        const auto data = baked(who);
+        Skeleton skeleton(data);
+        const float tall = skeleton.bounds(Affine{}).top();
+        const float near = sole(skeleton, "leg_near"), far = sole(skeleton, "leg_far");
+        skeleton.setAnimation(1, "Idle", false);
+        const float length = skeleton.duration("Idle");
+        std::vector<engine::Vec2> head;
+        float feet = 0;
+        constexpr int kMoments = 40;
+        for (int i = 0; i <= kMoments; ++i) {
+            skeleton.update(i == 0 ? 0 : length / kMoments);
+            head.push_back(partBox(skeleton, "head").centre());
+            feet = std::max(
+                {feet, std::fabs(sole(skeleton, "leg_near") - near), std::fabs(sole(skeleton, "leg_far") - far)});
+        }
+        const Rect travel = Rect::enclosing(head);
+        EXPECT_GE(travel.height, kLeast * tall) << who << " hardly breathes";
+        EXPECT_GE(travel.width, kLeast * tall) << who << " hardly sways";
+        EXPECT_LT(feet, 1) << who << "'s feet move while he stands";
+    }
+}
+
+TEST(Stance, TheDressingRoomReactionsLandOnTheFloor) {
+    // He hops for joy and taps a foot, but no foot ever sinks through the floor he stands on.
+    const auto data = baked("Dress-up");
+    const Skeleton standing(data);
+    const float floor = std::min(sole(standing, "leg_near"), sole(standing, "leg_far"));
+    for (const std::string reaction : {"Happy_Up", "Happy_Down", "Happy_Left"}) {
+        Skeleton skeleton(data);
+        skeleton.setAnimation(1, reaction, false);
+        const float length = skeleton.duration(reaction);
+        float lowest = floor;
+        constexpr int kMoments = 40;
+        for (int i = 0; i <= kMoments; ++i) {
+            skeleton.update(i == 0 ? 0 : length / kMoments);
+            lowest = std::min({lowest, sole(skeleton, "leg_near"), sole(skeleton, "leg_far")});
+        }
+        EXPECT_GT(lowest, floor - 1) << reaction << ": a foot sinks " << floor - lowest << " into the floor";
     }
 }
 
