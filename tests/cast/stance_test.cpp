@@ -249,6 +249,8 @@ TEST(Stance, AWalkingMotherStandsOnHerFootAndStridesAtTheScenesPace) {
         EXPECT_GE(pace, kSlowest) << who << " walks slower than the scenes carry her: her feet skate";
         EXPECT_LE(pace, kFastest) << who << " walks faster than the scenes carry her: her feet skate";
         EXPECT_LT(off, kOffTheFloor) << who << "'s standing paw leaves the floor by " << off;
+    }
+}
 
 TEST(Stance, IdlesBreatheAndSwayWhereAChildSeesIt) {
     // Standing still, a grown-up's head rises with each breath and sways, by at least this share of its height,
