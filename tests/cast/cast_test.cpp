@@ -2,6 +2,7 @@
 // join, and animations that move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -93,20 +94,41 @@ TEST(Cast, EveryLengthTheScenesWaitOnFits) {
     EXPECT_GT(rows, 0);
 }
 
-TEST(Cast, LoopsEndWhereTheyStartAndWalkStepsJoin) {
-    // Each pair: an animation whose last pose the next one must start from.
-    const std::vector<std::pair<std::string, std::string>> joins = {{"Idle", "Idle"},
-                                                                    {"Idle_EB", "Idle_EB"},
-                                                                    {"Drive_EB", "Drive_EB"},
-                                                                    {"Walk_step_1", "Walk_step_2"},
-                                                                    {"Walk_step_2", "Walk_step_2"},
-                                                                    {"Walk_step_2", "Walk_step_3"},
-                                                                    {"Walk_step_1_withboy", "Walk_step_2_withboy"},
-                                                                    {"Walk_step_2_withboy", "Walk_step_2_withboy"},
-                                                                    {"Walk_step_2_withboy", "Walk_step_3_withboy"}};
+TEST(Cast, LoopsCloseWalkStepsJoinAndLooksComeBackToIdle) {
+    // Each row: an animation whose last pose the next one must start from, on the rigs named, or on every rig that
+    // has both. The scenes queue Idle after a look or a reaction, and the 0.1 s blend between them would snap
+    // whatever the move still held.
+    struct Join {
+        std::string from, to;
+        std::vector<std::string> who;
+    };
+    const std::vector<std::string> grownUps = {"Shopkeeper", "MainCharacter", "Cat_Yelow", "Dress-up",
+                                               "Sket_back",  "cat_1",         "cat_2"};
+    std::vector<std::string> everyone = grownUps;
+    everyone.insert(everyone.end(), {"Mom_1", "Mom_2", "Mom_3", "Mom_4"});
+    const std::vector<Join> joins = {{"Idle", "Idle", {}},
+                                     {"Idle_EB", "Idle_EB", {}},
+                                     {"Drive_EB", "Drive_EB", {}},
+                                     {"Walk_step_1", "Walk_step_2", {}},
+                                     {"Walk_step_2", "Walk_step_2", {}},
+                                     {"Walk_step_2", "Walk_step_3", {}},
+                                     {"Walk_step_1_withboy", "Walk_step_2_withboy", {}},
+                                     {"Walk_step_2_withboy", "Walk_step_2_withboy", {}},
+                                     {"Walk_step_2_withboy", "Walk_step_3_withboy", {}},
+                                     {"Left", "Idle", everyone},
+                                     {"Right", "Idle", everyone},
+                                     {"Up", "Idle", everyone},
+                                     {"Down", "Idle", everyone},
+                                     {"Happy", "Idle", everyone},
+                                     {"Laughing", "Idle", everyone},
+                                     {"Sad", "Idle", grownUps}};
+    for (const auto& [from, to, who] : joins) {
+        for (const auto& name : who) EXPECT_TRUE(characters().contains(name)) << name << " has no rig";
+    }
     for (const auto& [name, rig] : characters()) {
         const Json& animations = rig["animations"];
-        for (const auto& [from, to] : joins) {
+        for (const auto& [from, to, who] : joins) {
+            if (!who.empty() && std::find(who.begin(), who.end(), name) == who.end()) continue;
             if (!animations.contains(from) || !animations.contains(to)) continue;
             const Json& before = animations[from].value("bones", Json::object());
             const Json& after = animations[to].value("bones", Json::object());
