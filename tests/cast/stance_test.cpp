@@ -280,22 +280,35 @@ TEST(Stance, IdlesBreatheAndSwayWhereAChildSeesIt) {
     }
 }
 
-TEST(Stance, TheDressingRoomReactionsLandOnTheFloor) {
-    // He hops for joy and taps a foot, but no foot ever sinks through the floor he stands on.
-    const auto data = baked("Dress-up");
-    const Skeleton standing(data);
-    const float floor = std::min(sole(standing, "leg_near"), sole(standing, "leg_far"));
-    for (const std::string reaction : {"Happy_Up", "Happy_Down", "Happy_Left"}) {
-        Skeleton skeleton(data);
-        skeleton.setAnimation(1, reaction, false);
-        const float length = skeleton.duration(reaction);
-        float lowest = floor;
-        constexpr int kMoments = 40;
-        for (int i = 0; i <= kMoments; ++i) {
-            skeleton.update(i == 0 ? 0 : length / kMoments);
-            lowest = std::min({lowest, sole(skeleton, "leg_near"), sole(skeleton, "leg_far")});
+TEST(Stance, HopsForJoyLandOnTheFloor) {
+    // They hop, crouch and tap a foot, but no foot ever sinks through the floor they stand on (or the skateboard's
+    // deck).
+    struct Row {
+        std::string who;
+        std::vector<std::string> reactions;
+    };
+    std::vector<Row> rows = {{"Dress-up", {"Happy_Up", "Happy_Down", "Happy_Left", "Happy"}}};
+    for (const std::string who : {"Shopkeeper", "MainCharacter", "Cat_Yelow", "Sket_back", "cat_1", "cat_2", "Mom_1",
+                                  "Mom_2", "Mom_3", "Mom_4"}) {
+        rows.push_back({who, {"Happy"}});
+    }
+    for (const auto& [who, reactions] : rows) {
+        const auto data = baked(who);
+        const Skeleton standing(data);
+        const float floor = std::min(sole(standing, "leg_near"), sole(standing, "leg_far"));
+        for (const std::string& reaction : reactions) {
+            Skeleton skeleton(data);
+            skeleton.setAnimation(1, reaction, false);
+            const float length = skeleton.duration(reaction);
+            float lowest = floor;
+            constexpr int kMoments = 40;
+            for (int i = 0; i <= kMoments; ++i) {
+                skeleton.update(i == 0 ? 0 : length / kMoments);
+                lowest = std::min({lowest, sole(skeleton, "leg_near"), sole(skeleton, "leg_far")});
+            }
+            EXPECT_GT(lowest, floor - 1) << who << " " << reaction << ": a foot sinks " << floor - lowest
+                                         << " into the floor";
         }
-        EXPECT_GT(lowest, floor - 1) << reaction << ": a foot sinks " << floor - lowest << " into the floor";
     }
 }
 
