@@ -280,17 +280,17 @@ TEST(Stance, IdlesBreatheAndSwayWhereAChildSeesIt) {
     }
 }
 
-TEST(Stance, HopsForJoyLandOnTheFloor) {
-    // They hop, crouch and tap a foot, but no foot ever sinks through the floor they stand on (or the skateboard's
-    // deck).
+TEST(Stance, JoyAndLaughterKeepTheFeetOnTheFloor) {
+    // They hop, crouch, shake with laughter and tap a foot, but no foot ever sinks through the floor they stand on
+    // (or the skateboard's deck).
     struct Row {
         std::string who;
         std::vector<std::string> reactions;
     };
-    std::vector<Row> rows = {{"Dress-up", {"Happy_Up", "Happy_Down", "Happy_Left", "Happy"}}};
+    std::vector<Row> rows = {{"Dress-up", {"Happy_Up", "Happy_Down", "Happy_Left", "Happy", "Laughing"}}};
     for (const std::string who : {"Shopkeeper", "MainCharacter", "Cat_Yelow", "Sket_back", "cat_1", "cat_2", "Mom_1",
                                   "Mom_2", "Mom_3", "Mom_4"}) {
-        rows.push_back({who, {"Happy"}});
+        rows.push_back({who, {"Happy", "Laughing"}});
     }
     for (const auto& [who, reactions] : rows) {
         const auto data = baked(who);
