@@ -65,8 +65,7 @@ int play(const platform::Options& options, std::chrono::steady_clock::time_point
 
     auto audio = platform::openAudioDevice(!options.verbose);
     engine::log("sound ready");
-    platform::DesktopHost host(data, platform::picturesFolder(platform::systemEnvironment),
-                               [&window] { window.close(); });
+    platform::DesktopHost host(data, platform::picturesFolder(platform::systemEnvironment));
     const GameSetup setup{.graphics = window.graphics(),
                           .audio = *audio,
                           .host = host,

@@ -61,8 +61,8 @@ std::unique_ptr<engine::Scene> makeScene(Screen screen) {
         case Screen::candyBags: return named(GameScene::scene<phase7_candyView2>(), "phase7_candyView2");
         case Screen::dressUp: return named(GameScene::scene<phase8_dressup>(), "phase8_dressup");
         case Screen::recycling: return named(GameScene::scene<Phase6>(), "Phase6");
-        default: return nullptr;  // The levels' scenes join the table as they are built.
     }
+    return nullptr;  // A value that names no screen.
 }
 
 std::unique_ptr<engine::Scene> openingScene() {

@@ -15,7 +15,6 @@ namespace {
 using checkout::Chain;
 using engine::Vec2;
 
-constexpr int kTrack = 1;
 constexpr int kMotherZ = 1;
 
 // How the customer comes in from the left edge, and how large she is shown.
@@ -81,10 +80,10 @@ void BagPackingView::addCharacters() {
 }
 
 void BagPackingView::idealAnimation() {
-    const float turn = startIdleMove(*mother_, motherMoves_);
-    mother_->run(engine::sequence(engine::wait(turn), engine::call([this] { idealAnimation(); })));
+    idleLoop(*mother_, motherMoves_);
 }
 
+// Each of the baby's turns switches input on again, so its loop is written out here.
 void BagPackingView::babyidealAnimation() {
     engine::Director::current().events().setEnabled(true);
     const float turn = startIdleMove(*baby_, kBabyMoves);
@@ -115,7 +114,7 @@ void BagPackingView::motherReacts(const char* move) {
     unschedule(&BagPackingView::idealAnimation);
     mother_->stopAllActions();
     mother_->clearTracks();
-    mother_->addAnimation(kTrack, move, false);
+    mother_->addAnimation(kCharacterTrack, move, false);
     scheduleOnce(&BagPackingView::idealAnimation, kBackToIdle);
 }
 
@@ -123,7 +122,7 @@ void BagPackingView::packReactions() {
     unschedule(&BagPackingView::babyidealAnimation);
     baby_->stopAllActions();
     baby_->clearTracks();
-    baby_->addAnimation(kTrack, "Happy_Down", false);
+    baby_->addAnimation(kCharacterTrack, "Happy_Down", false);
     scheduleOnce(&BagPackingView::babyidealAnimation, GetAnimationDuration(baby_, "Happy_Down"));
     motherReacts("Right");
 }
@@ -132,7 +131,7 @@ void BagPackingView::bagReactions() {
     unschedule(&BagPackingView::babyidealAnimation);
     baby_->stopAllActions();
     baby_->clearTracks();
-    for (const char* move : {"Happy", "Jump", "Jump"}) baby_->addAnimation(kTrack, move, false);
+    for (const char* move : {"Happy", "Jump", "Jump"}) baby_->addAnimation(kCharacterTrack, move, false);
     const float happy = GetAnimationDuration(baby_, "Happy");
     const float jump = GetAnimationDuration(baby_, "Jump");
     run(engine::sequence(engine::wait(happy), FxSoundAction::create(kJumpVoice, kJumpVoiceSeconds, 0),
@@ -142,5 +141,5 @@ void BagPackingView::bagReactions() {
     unschedule(&BagPackingView::idealAnimation);
     mother_->clearTracks();
     mother_->stopAllActions();
-    mother_->addAnimation(kTrack, cheer_, false);
+    mother_->addAnimation(kCharacterTrack, cheer_, false);
 }

@@ -58,14 +58,16 @@ float packedScale(Chain chain) {
 }  // namespace
 
 bool BagPackingView::onTouchBegan(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     // A lift that never arrived leaves something in the hand: it goes back to its place first.
     sendHeldHome();
+    // Goods lie over one another on the table: the one that shows under the finger is taken.
+    int picked = 0;
     for (int i = 1; i <= itemCount_; ++i) {
-        if (items_[i]->boundingBox().contains(point) && items_[i]->opacity() == kOnTable && !isTouchLocked_) {
-            pickItem(i);
-        }
+        if (!items_[i]->drawnBox().contains(point) || items_[i]->opacity() != kOnTable || isTouchLocked_) continue;
+        if (showsOver(*items_[i], picked == 0 ? nullptr : items_[picked], point)) picked = i;
     }
+    if (picked != 0) pickItem(picked);
     if (bag_->boundingBox().contains(point) && bag_->tag() == kBagFull && !isTouchLocked_) pickBag();
     return true;
 }
@@ -97,7 +99,7 @@ void BagPackingView::pickBag() {
 }
 
 void BagPackingView::onTouchMoved(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     const Vec2 hanging{point.x, point.y + static_cast<float>(I5_Width)};
     if (holdsItem()) {
         dragItem(hanging);
@@ -172,7 +174,7 @@ void BagPackingView::dropBagIntoTrolley() {
 }
 
 void BagPackingView::onTouchEnded(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     LogTouch(point, kPaddedTouchLog);
     settingPanel()->setVisible(true);
     sendHeldHome();

@@ -33,7 +33,7 @@ constexpr float kCelebrateAfter = 1.0f;
 }  // namespace
 
 bool MoneyCollection::onTouchBegan(const engine::Touch& touch) {
-    touch_ = touchPoint(touch);
+    touch_ = layerPoint(touch);
     // A lift that never arrived leaves a piece in the hand: it goes back to the counter first.
     if (heldPiece_ != 0) sendHeldHome();
     for (int n = 1; n <= payment_.count; ++n) {
@@ -57,7 +57,7 @@ void MoneyCollection::pickUp(int piece) {
 }
 
 void MoneyCollection::onTouchMoved(const engine::Touch& touch) {
-    touch_ = touchPoint(touch);
+    touch_ = layerPoint(touch);
     if (heldPiece_ == 0) return;
     engine::Sprite* held = pieces_[heldPiece_];
     held->setPosition({touch_.x, touch_.y + kHangsAbove});
@@ -97,7 +97,7 @@ void MoneyCollection::funcoinDoneCheck() {
 }
 
 void MoneyCollection::onTouchEnded(const engine::Touch& touch) {
-    touch_ = touchPoint(touch);
+    touch_ = layerPoint(touch);
     LogTouch(touch_, kPaddedTouchLog);
     if (heldPiece_ != 0) sendHeldHome();
 }

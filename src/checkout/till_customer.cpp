@@ -12,8 +12,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr int kTrack = 1;
-
 // Where the customer walks from and to, and how large each is shown.
 struct Walk {
     Vec2 from, to;
@@ -26,9 +24,9 @@ constexpr float kWalkSeconds = 3.0f;
 constexpr int kCustomerZ = 1;
 
 constexpr float kIdleAfterArrival = 1.0f;
-// n = 1..8 of the idle loop; now and then the customer laughs out loud, always with the same voice.
+// n = 1..8 of the idle loop; now and then the customer laughs out loud, in their own voice.
 constexpr const char* kIdleMoves[9] = {"", "Idle_EB", "Right", "Left", "Down", "Laughing", "Left", "Idle_EB", "Right"};
-constexpr const char* kIdleLaugh = "Mom 1_Laughing.mp3";
+constexpr int kLaugh = 5;
 
 // n = 1..6 of the follow-up, a second after a beep.
 constexpr const char* kCatFollowUp[7] = {"", "Happy", "waiting", "Right", "waiting", "Happy", "Right"};
@@ -60,17 +58,17 @@ void Laser_Print_view::arrivalPose() {
     customer_->stopAllActions();
     unschedule(&Laser_Print_view::Idal_Effect);
     customer_->clearTracks();
-    customer_->addAnimation(kTrack, "Down", false);
+    customer_->addAnimation(kCharacterTrack, "Down", false);
     scheduleOnce(&Laser_Print_view::Idal_Effect, kIdleAfterArrival);
 }
 
 void Laser_Print_view::Idal_Effect() {
     const int n = 1 + static_cast<int>(engine::arc4random() & 7);
     const char* move = kIdleMoves[n];
-    customer_->setAnimation(kTrack, move, false);
-    if (n == 5) engine::Audio::current().playEffect(kIdleLaugh);
+    customer_->setAnimation(kCharacterTrack, move, false);
+    if (n == kLaugh) engine::Audio::current().playEffect(shopper_.cheerVoice());
     idleDelay_ = GetAnimationDuration(customer_, move) + GetAnimationDuration(customer_, "Idle");
-    customer_->addAnimation(kTrack, "Idle", false);
+    customer_->addAnimation(kCharacterTrack, "Idle", false);
     customer_->stopAllActions();
     customer_->run(engine::sequence(engine::wait(idleDelay_), engine::call([this] { Idal_Effect(); })));
 }
@@ -80,16 +78,16 @@ void Laser_Print_view::scanReaction() {
     unschedule(&Laser_Print_view::Idal_Effect);
     if (shopper_.isCat()) {
         customer_->clearTrack(0);  // The glance waits behind what the boy is doing.
-        customer_->addAnimation(kTrack, "Left", false);
+        customer_->addAnimation(kCharacterTrack, "Left", false);
     } else {
         customer_->clearTracks();
-        customer_->addAnimation(kTrack, "Right", false);
+        customer_->addAnimation(kCharacterTrack, "Right", false);
     }
 }
 
 void Laser_Print_view::Idal_Effect1() {
     const int n = 1 + static_cast<int>(engine::arc4random() % 6);
-    customer_->addAnimation(kTrack, shopper_.isCat() ? kCatFollowUp[n] : kMotherFollowUp[n], false);
+    customer_->addAnimation(kCharacterTrack, shopper_.isCat() ? kCatFollowUp[n] : kMotherFollowUp[n], false);
     customer_->stopAllActions();
     run(engine::sequence(engine::wait(kIdleAfterFollowUp), engine::call([this] { Idal_Effect(); })));
 }

@@ -17,8 +17,7 @@ using engine::Vec2;
 
 constexpr Vec2 kScanSpot{416, 449};  // The ring shows where to hold the thing; the burst goes off there.
 constexpr float kRingDelay = 0.2f;
-constexpr float kFingerSide = 10;        // The finger's patch that must touch the scanner for the marker to follow.
-constexpr Vec2 kParked{100000, 100000};  // The marker waits far away while the finger is off the scanner.
+constexpr float kFingerSide = 10;  // The finger's patch that must touch the scanner for the marker to follow.
 constexpr int kHeldZ = 100;
 
 constexpr float kPulseScale = 0.9f, kPulseHalf = 0.2f;
@@ -44,7 +43,7 @@ constexpr float kToCashDrawer = 1.5f;
 }  // namespace
 
 bool Laser_Print_view::onTouchBegan(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     // A lift that never arrived leaves a thing in the hand: it goes back to the belt first.
     if (heldItem_ != 0) sendHeldHome();
     for (int k = 1; k <= itemCount_; ++k) {
@@ -67,7 +66,7 @@ void Laser_Print_view::pickUp(int item) {
 }
 
 void Laser_Print_view::onTouchMoved(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     if (!pickAllowed_ || heldItem_ == 0) return;
     engine::Sprite* held = items_[heldItem_];
     const Vec2 hanging{point.x, point.y + static_cast<float>(I5_Width)};
@@ -107,7 +106,7 @@ void Laser_Print_view::leaveScanZone() {
 }
 
 void Laser_Print_view::onTouchEnded(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     LogTouch(point, kPaddedTouchLog);
     if (pickAllowed_ && heldItem_ != 0) sendHeldHome();
 }
@@ -133,7 +132,8 @@ void Laser_Print_view::resetLaser() {
 }
 
 void Laser_Print_view::parkScanMarker() {
-    scanMarker_->setPosition(kParked);
+    // The marker waits far away while the finger is off the scanner.
+    scanMarker_->setPosition(kParkedPoint);
 }
 
 void Laser_Print_view::Move_Action() {

@@ -14,7 +14,9 @@
 #include "globals/navigation.h"
 #include "globals/sound_switches.h"
 #include "menus/menu_motions.h"
+#include "toolkit/idle_loop.h"
 #include "toolkit/scene_helpers.h"
+#include "toolkit/timed_actions.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ constexpr float kShowMoreAt = 1.0f;
 constexpr float kVocalAt = 1.0f;
 constexpr float kNumberPulseEvery = 3.0f;
 constexpr const char* kMapMusic = "level  screen.mp3";
+constexpr const char* kDriverIdleTail[] = {"Idle", "Idle_EB"};  // Queued after each of the driver's picks.
 
 constexpr engine::Vec2 kTreePoints[] = {{951, 80}, {585, 12},  {58, 63},   {3, 438},
                                         {29, 612}, {330, 731}, {590, 737}, {1042, 260}};
@@ -75,7 +78,6 @@ constexpr engine::Vec2 kFrontShadowPoint{197, 103};
 constexpr int kBehindParent = -1;
 
 constexpr const char* kTapParticle = "ToolCompleteParticle.plist";
-constexpr engine::Vec2 kParked{100000, 100000};
 constexpr int kParticleZ = 10000;
 
 std::string partPicture(int level, int part) {
@@ -106,7 +108,7 @@ bool LevelScreen::init() {
     addDriver();
 
     scheduleOnce(&LevelScreen::Start_Vocal, kVocalAt);
-    tapParticle_ = AddParticle(this, kTapParticle, kParked, false, false, kParticleZ);
+    tapParticle_ = AddParticle(this, kTapParticle, kParkedPoint, false, false, kParticleZ);
 
     schedule(&LevelScreen::RandomAnimation);
     scheduleOnce(&LevelScreen::ShowMore, kShowMoreAt);
@@ -161,17 +163,13 @@ void LevelScreen::addDriver() {
     engine::Sprite* frontPart = createSprite(
         driver_, "phase6_front-part.png",
         {driver_->contentSize().width / 2, driver_->contentSize().height + kFrontPartAboveDriver}, kBehindParent);
-    driver_->setAnimation(1, "Idle", false);
+    driver_->setAnimation(kCharacterTrack, "Idle", false);
     driverAnimations_ = {"Happy_EB", "Happy", "Idle_EB", "Idle"};
     createSprite(frontPart, "phase6_front-part-sadow.png", kFrontShadowPoint, kBehindParent);
 }
 
 void LevelScreen::RandomAnimation() {
-    const engine::Skeleton& skeleton = driver_->skeleton();
-    if (skeleton.current(1) && skeleton.queued(1) > 0) return;
-    driver_->addAnimation(1, driverAnimations_[engine::arc4random() % driverAnimations_.size()], false);
-    driver_->addAnimation(1, "Idle", false);
-    driver_->addAnimation(1, "Idle_EB", false);
+    queueIdleMove(*driver_, driverAnimations_, kDriverIdleTail);
 }
 
 void LevelScreen::NumberEffect() {

@@ -15,6 +15,7 @@
 #include "menus/level_screen.h"
 #include "toolkit/scene_helpers.h"
 #include "toolkit/screen.h"
+#include "toolkit/timed_actions.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr int kSwayingLevel = 5;
 }  // namespace
 
 bool LevelScreen::onTouchBegan(const engine::Touch& touch) {
-    touchLocation_ = touchPoint(touch);
+    touchLocation_ = layerPoint(touch);
     if (childByTag(kPopupTag)) return false;
 
     if (backButton_->boundingBox().contains(touchLocation_)) {
@@ -52,7 +53,7 @@ bool LevelScreen::onTouchBegan(const engine::Touch& touch) {
         driver_->run(engine::wait(kLaughLock));
         driver_->clearTracks();
         driver_->setToSetupPose();
-        driver_->addAnimation(1, "Laugh", false);
+        driver_->addAnimation(kCharacterTrack, "Laugh", false);
         engine::Audio::current().playEffect(kLaughSound);
         return true;
     }
@@ -81,16 +82,16 @@ void LevelScreen::chooseLevel(int level) {
 }
 
 void LevelScreen::onTouchMoved(const engine::Touch& touch) {
-    touchLocation_ = touchPoint(touch);
+    touchLocation_ = layerPoint(touch);
 }
 
 void LevelScreen::onTouchEnded(const engine::Touch& touch) {
-    touchLocation_ = touchPoint(touch);
+    touchLocation_ = layerPoint(touch);
     LogTouch(touchLocation_);
 }
 
 void LevelScreen::onBackKey() {
-    if (engine::Node* popup = childByTag(kPopupTag)) {
+    if (LanguageSelection* popup = lang1) {
         engine::log("multi open");
         isMultiLanguagePopupOpen = false;
         popup->removeFromParent();
@@ -108,6 +109,5 @@ void LevelScreen::leave() {
 
 void LevelScreen::Navigation() {
     const std::optional<Screen> next = selectedLevel_ == kTitle ? Screen::title : firstScreenOfLevel(selectedLevel_);
-    // A level whose scenes are not in the game yet leaves the child on the map, free to choose again.
-    if (!next || !goTo(*next)) TouchEnable();
+    if (next) goTo(*next);
 }

@@ -4,15 +4,16 @@
 
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
-#include "engine/core/random.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "menus/main_screen.h"
+#include "toolkit/idle_loop.h"
 #include "toolkit/scene_helpers.h"
+#include "toolkit/timed_actions.h"
 
 namespace {
 
-constexpr int kTrack = 1;
+constexpr const char* kIdleTail[] = {"Idle_EB", "Idle", "Idle"};  // Queued after each random pick.
 constexpr float kReactionLock = 4.0f;
 
 struct Character {
@@ -116,7 +117,7 @@ void MainScreen::addCharacters() {
         engine::SkeletonNode* character = add(engine::SkeletonNode::create(name + ".json", name + ".atlas"), kind.z);
         character->setScale(kind.scale);
         character->setPosition(kind.position);
-        character->setAnimation(kTrack, kind.firstAnimation, false);
+        character->setAnimation(kCharacterTrack, kind.firstAnimation, false);
         idleLists_[static_cast<std::size_t>(number - 1)].assign(kind.idleList.begin(), kind.idleList.end());
         characters_[static_cast<std::size_t>(number - 1)] = character;
     };
@@ -137,12 +138,7 @@ void MainScreen::addCharacters() {
 void MainScreen::RandomAnimation() {
     for (std::size_t i = 0; i < characters_.size(); ++i) {
         engine::SkeletonNode* character = characters_[i];
-        if (!character) continue;
-        const engine::Skeleton& skeleton = character->skeleton();
-        if (skeleton.current(kTrack) && skeleton.queued(kTrack) > 0) continue;
-        const std::vector<std::string>& idle = idleLists_[i];
-        character->addAnimation(kTrack, idle[engine::arc4random() % idle.size()], false);
-        for (const char* next : {"Idle_EB", "Idle", "Idle"}) character->addAnimation(kTrack, next, false);
+        if (character) queueIdleMove(*character, idleLists_[i], kIdleTail);
     }
 }
 
@@ -153,7 +149,7 @@ bool MainScreen::reactCharacter(engine::Vec2 point) {
         const Character& kind = kCharacters[number - 1];
         tapped->clearTracks();
         tapped->setToSetupPose();
-        tapped->setAnimation(kTrack, kind.reaction, false);
+        tapped->setAnimation(kCharacterTrack, kind.reaction, false);
         // Busy for the next four seconds: a second tap goes to whoever stands behind.
         tapped->run(engine::wait(kReactionLock));
         engine::Audio::current().playEffect(kind.reactionSound);

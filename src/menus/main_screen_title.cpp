@@ -33,7 +33,6 @@ constexpr float kPulseOutSeconds = 0.2f;
 constexpr float kHopSeconds = 1.0f;
 constexpr float kHopHeight = 20;
 constexpr float kHopPause = 1.0f;
-constexpr unsigned kWithoutEnd = 4294967295u;
 
 constexpr float kPlayGrowSeconds = 0.5f;
 constexpr float kPlayPulseScale = 1.1f;
@@ -134,12 +133,12 @@ void MainScreen::growInPlayButtonAndHop(float delay) {
     titleLayer_->run(engine::sequence(
         engine::wait(delay),
         engine::repeat(engine::sequence(engine::jumpBy(kHopSeconds, {0, 0}, kHopHeight, 1), engine::wait(kHopPause)),
-                       kWithoutEnd)));
+                       engine::kRepeatWithoutEnd)));
     playButton_->setScale(0);
     playButton_->run(engine::sequence(
         engine::wait(delay), engine::elasticOut(engine::scaleTo(kPlayGrowSeconds, 1)),
         engine::repeat(
             engine::sequence(engine::elasticOut(engine::scaleTo(kPlayPulseSeconds, kPlayPulseScale)),
                              engine::elasticOut(engine::scaleTo(kPlayReleaseSeconds, 1)), engine::wait(kPlayPause)),
-            kWithoutEnd)));
+            engine::kRepeatWithoutEnd)));
 }

@@ -30,7 +30,7 @@ constexpr float kKeyUnlock = 1.0f;
 }  // namespace
 
 bool MainScreen::onTouchBegan(const engine::Touch& touch) {
-    touchLocation_ = touchPoint(touch);
+    touchLocation_ = layerPoint(touch);
     if (childByTag(kPopupTag)) return false;
     if (touchOff_) return true;
     if (reactCharacter(touchLocation_)) return true;
@@ -46,11 +46,11 @@ bool MainScreen::onTouchBegan(const engine::Touch& touch) {
 }
 
 void MainScreen::onTouchMoved(const engine::Touch& touch) {
-    touchLocation_ = touchPoint(touch);
+    touchLocation_ = layerPoint(touch);
 }
 
 void MainScreen::onTouchEnded(const engine::Touch& touch) {
-    touchLocation_ = touchPoint(touch);
+    touchLocation_ = layerPoint(touch);
     LogTouch(touchLocation_);
 }
 
@@ -90,7 +90,7 @@ void MainScreen::onBackKey() {
         demoClass::OXTPromotion_ShowMoreButton();
         demoClass::OXTPromotion_ShowHomeScreenPopup(true);
         isMultiLanguagePopupOpen = false;
-        if (engine::Node* popup = childByTag(kPopupTag)) popup->removeFromParent();
+        if (LanguageSelection* popup = lang) popup->removeFromParent();
         return;
     }
     // The host decides what the back key means on the title screen.

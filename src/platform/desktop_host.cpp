@@ -49,11 +49,8 @@ bool writeAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-DesktopHost::DesktopHost(std::filesystem::path writableFolder, std::filesystem::path picturesFolder,
-                         std::function<void()> endProgram)
-    : writableFolder_(std::move(writableFolder)),
-      picturesFolder_(std::move(picturesFolder)),
-      endProgram_(std::move(endProgram)) {
+DesktopHost::DesktopHost(std::filesystem::path writableFolder, std::filesystem::path picturesFolder)
+    : writableFolder_(std::move(writableFolder)), picturesFolder_(std::move(picturesFolder)) {
     const auto nothing = [](const std::string&) {};
     const auto save = [this](const std::string& picture) {
         if (const auto saved = savePicture(picture)) {
@@ -67,10 +64,7 @@ DesktopHost::DesktopHost(std::filesystem::path writableFolder, std::filesystem::
         {classes::kActivity, "hideMore", classes::kActivitySignature, nothing},
         {classes::kActivity, "mainScreenTrue", classes::kActivitySignature, nothing},
         {classes::kActivity, "mainScreenFalse", classes::kActivitySignature, nothing},
-        {classes::kActivity, "getInstance", classes::kActivitySignature,
-         [this](const std::string&) {
-             if (endProgram_) endProgram_();
-         }},
+        {classes::kActivity, "getInstance", classes::kActivitySignature, nothing},
         {classes::kActivity, "call_multilang", classes::kTextSignature, nothing},
         {classes::kBaseActivity, "showInterstitialAd", classes::kVoidSignature, nothing},
         {classes::kBridge, "SaveImageAndroidJNI", classes::kTextSignature, save},

@@ -10,13 +10,12 @@
 namespace platform {
 
 /// The host application on the desktop. It shows no advertisement and sends nothing anywhere: sharing and saving
-/// to the gallery put the picture in the user's Pictures folder, the activity's "getInstance" ends the program, and
-/// the other methods are only logged.
+/// to the gallery put the picture in the user's Pictures folder, and the other methods are only logged. The back key
+/// on the title asks the activity for "getInstance", which leaves the game running: the window's close button quits.
 class DesktopHost : public engine::Host {
 public:
     /// Pictures named without a folder are found in `writableFolder`.
-    DesktopHost(std::filesystem::path writableFolder, std::filesystem::path picturesFolder,
-                std::function<void()> endProgram);
+    DesktopHost(std::filesystem::path writableFolder, std::filesystem::path picturesFolder);
 
     std::optional<engine::HostValue> callStatic(std::string_view className, std::string_view method,
                                                 std::string_view signature,
@@ -36,7 +35,6 @@ private:
 
     std::filesystem::path writableFolder_;
     std::filesystem::path picturesFolder_;
-    std::function<void()> endProgram_;
     std::vector<Method> methods_;
 };
 

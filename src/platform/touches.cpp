@@ -52,4 +52,17 @@ void Touches::cancelAll() {
     numbers_.clear();
 }
 
+void Touches::checkMouseButton(bool eventsHoldIt, const std::function<bool()>& reallyHeld, float x, float y) {
+    if (!eventsHoldIt || down_.contains(kMouse)) {
+        releaseLost_ = false;
+        return;
+    }
+    if (!reallyHeld()) {
+        releaseLost_ = true;
+    } else if (releaseLost_) {
+        releaseLost_ = false;
+        mouse(engine::TouchPhase::began, x, y);
+    }
+}
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "platform/quiet_stderr.h"
@@ -51,12 +52,31 @@ struct Window::Impl {
         if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
 
-    void mouse(engine::TouchPhase phase, int x, int y) {
+    // A point of the window, from 0 to 1 across it.
+    std::pair<float, float> across(int x, int y) const {
         int width = 1;
         int height = 1;
         SDL_GetWindowSize(window, &width, &height);
-        touches->mouse(phase, static_cast<float>(x) / static_cast<float>(std::max(width, 1)),
-                       static_cast<float>(y) / static_cast<float>(std::max(height, 1)));
+        return {static_cast<float>(x) / static_cast<float>(std::max(width, 1)),
+                static_cast<float>(y) / static_cast<float>(std::max(height, 1))};
+    }
+
+    void mouse(engine::TouchPhase phase, int x, int y) {
+        const auto [acrossX, acrossY] = across(x, y);
+        touches->mouse(phase, acrossX, acrossY);
+    }
+
+    // A button held as the window went away may have been let go elsewhere: the events may never say so, and then
+    // swallow the next press in the window. The pointer itself still tells.
+    void checkMouseButton() {
+        if (background) return;
+        int x = 0;
+        int y = 0;
+        const bool eventsHoldIt = (SDL_GetMouseState(&x, &y) & SDL_BUTTON_LMASK) != 0;
+        const auto [acrossX, acrossY] = across(x, y);
+        touches->checkMouseButton(
+            eventsHoldIt, [] { return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0; }, acrossX,
+            acrossY);
     }
 
     void toBackground() {
@@ -206,18 +226,20 @@ void Window::run(engine::Application& application, std::chrono::steady_clock::ti
     Uint64 lastFrame = SDL_GetPerformanceCounter();
     Uint64 nextFrame = lastFrame;
     bool first = true;
-    while (!closing_ && !application.finished()) {
+    bool closing = false;
+    while (!closing && !application.finished()) {
         bool sized = false;
         SDL_Event event;
         // Hidden, the game waits for the window to come back and costs next to nothing meanwhile.
-        while (!closing_ && self.minimised && SDL_WaitEvent(&event)) {
-            if (!self.handle(event, sized)) closing_ = true;
+        while (!closing && self.minimised && SDL_WaitEvent(&event)) {
+            if (!self.handle(event, sized)) closing = true;
             lastFrame = nextFrame = SDL_GetPerformanceCounter();
         }
-        while (!closing_ && SDL_PollEvent(&event)) {
-            if (!self.handle(event, sized)) closing_ = true;
+        while (!closing && SDL_PollEvent(&event)) {
+            if (!self.handle(event, sized)) closing = true;
         }
-        if (closing_ || application.finished()) break;
+        if (closing || application.finished()) break;
+        self.checkMouseButton();
         if (sized) application.resized(self.graphics->drawableSize());
 
         const Uint64 now = SDL_GetPerformanceCounter();

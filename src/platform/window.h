@@ -26,8 +26,6 @@ public:
     /// Runs `application` until it has finished or the window is closed. The drawable size at the start is
     /// graphics().drawableSize(); later changes are told through resized().
     void run(engine::Application& application, std::chrono::steady_clock::time_point startedAt);
-    /// Ends run() after the frame in progress.
-    void close() { closing_ = true; }
 
     /// Shows a small message window over the game.
     void showMessage(const std::string& text, const std::string& title);
@@ -37,7 +35,6 @@ private:
     explicit Window(std::unique_ptr<Impl> impl);
 
     std::unique_ptr<Impl> impl_;
-    bool closing_ = false;
 };
 
 }  // namespace platform

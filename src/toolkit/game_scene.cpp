@@ -51,12 +51,12 @@ float GameScene::rightEdge(float x) {
 }
 
 void GameScene::SetTouchOffWithDuration(float seconds) {
-    if (newLockReplaces_) unschedule(&GameScene::funTouchON);
+    if (newLockReplaces_) unschedule(&GameScene::switchInputOn);
     engine::Director::current().events().setEnabled(false);
-    scheduleOnce(&GameScene::funTouchON, seconds);
+    scheduleOnce(&GameScene::switchInputOn, seconds);
 }
 
-void GameScene::funTouchON() {
+void GameScene::switchInputOn() {
     engine::Director::current().events().setEnabled(true);
 }
 
@@ -82,9 +82,9 @@ void GameScene::backToLevels() {
 }
 
 std::uint32_t GameScene::playVoiceLocked(std::span<const char* const> voices, float lockSeconds) {
-    if (voiceLocked_ || voices.empty()) return 0;
-    voiceLocked_ = true;
-    scheduleOnce(&GameScene::setVocalON, lockSeconds);
+    if (voiceLockHeld_ || voices.empty()) return 0;
+    voiceLockHeld_ = true;
+    scheduleOnce(&GameScene::endVoiceLock, lockSeconds);
     return engine::Audio::current().playEffect(voices[engine::arc4random() % voices.size()]);
 }
 

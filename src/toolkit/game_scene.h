@@ -56,7 +56,8 @@ public:
 
     /// Input stays off for `seconds`. A scene whose input must stay on overrides it.
     virtual void SetTouchOffWithDuration(float seconds);
-    void funTouchON();
+    /// Input on again, as at the end of a lock.
+    void switchInputOn();
 
     /// Registers the back key; start() asks for it 1 s after the build.
     void EnabledKeyBack();
@@ -71,7 +72,7 @@ protected:
     /// The background, centred and stretched over the wide screen.
     engine::Sprite* addBackground(const std::string& file, int z = 0);
     /// A touch in this layer's space.
-    engine::Vec2 touchPoint(const engine::Touch& touch) const { return toLocal(touch.location); }
+    engine::Vec2 layerPoint(const engine::Touch& touch) const { return toLocal(touch.location); }
 
     // The one touch listener. A scene that takes a touch returns true from onTouchBegan.
     virtual bool onTouchBegan(const engine::Touch&) { return false; }
@@ -87,12 +88,12 @@ protected:
     std::uint32_t playVoiceLocked(std::span<const char* const> voices, float lockSeconds);
     /// The common praise: "GOT IT", "HMM", "THAT'S PERFECT" or "VERY GOOD" under a 1.5 s lock.
     std::uint32_t praise();
-    bool isVoiceLocked() const { return voiceLocked_; }
-    void setVocalON() { voiceLocked_ = false; }
 
 private:
+    void endVoiceLock() { voiceLockHeld_ = false; }
+
     SettingPanel* settingPanel_ = nullptr;
     bool newLockReplaces_ = false;
     bool backKeyOn_ = false;
-    bool voiceLocked_ = false;
+    bool voiceLockHeld_ = false;
 };

@@ -68,8 +68,9 @@ void HintAnimation::OneWayHintAnimation(float delay, float fromX, float fromY, f
     hand_->setPosition(from);
     auto slide = sequence(engine::moveTo(static_cast<float>(moveSeconds), to), hide(), engine::moveTo(0, from),
                           wait(kSlidePause), show());
-    hand_->run(
-        sequence(wait(delay), fadeIn(0), repeat(std::move(slide), static_cast<unsigned>(repeatCount)), place(kParked)));
+    // Shown as it fades in: a hint stopped in the pause between two slides was left hidden.
+    hand_->run(sequence(wait(delay), fadeIn(0), show(), repeat(std::move(slide), static_cast<unsigned>(repeatCount)),
+                        place(kParked)));
 }
 
 void HintAnimation::HideHint() {
@@ -85,22 +86,30 @@ void HintAnimation::HideHint() {
     tapHand_->setPosition(kParked);
 }
 
-void HintAnimation::RoundHint(Vec2 position, float delay) {
-    ring_->setScale(1);
-    ring_->stopAllActions();
-    ring_->setLocalZOrder(kRingOnTop);
-    ring_->run(sequence(wait(delay), fadeTo(kRingFade, 255), call([ring = ring_] { ring->setScale(kRingLarge); })));
-    ring_->setRotation(0);
-    ring_->setVisible(true);
-    ring_->setPosition(position);
-    ring_->run(repeatForever(
+void showRingHint(Sprite& ring, Vec2 position, float delay, float firstScale, int z) {
+    ring.setScale(firstScale);
+    ring.stopAllActions();
+    ring.setLocalZOrder(z);
+    ring.run(sequence(wait(delay), fadeTo(kRingFade, 255), call([&ring] { ring.setScale(kRingLarge); })));
+    ring.setVisible(true);
+    ring.setPosition(position);
+    ring.run(repeatForever(
         sequence(scaleTo(kRingSwing, kRingSmall), wait(kRingRest), scaleTo(kRingSwing, kRingLarge), wait(kRingRest))));
 }
 
+void hideRingHint(Sprite& ring) {
+    ring.stopAllActions();
+    ring.setPosition(HintAnimation::kHiddenAway);
+    ring.setOpacity(0);
+}
+
+void HintAnimation::RoundHint(Vec2 position, float delay) {
+    ring_->setRotation(0);
+    showRingHint(*ring_, position, delay, 1, kRingOnTop);
+}
+
 void HintAnimation::HideRoundHint() {
-    ring_->stopAllActions();
-    ring_->setPosition(kHiddenAway);
-    ring_->setOpacity(0);
+    hideRingHint(*ring_);
 }
 
 void HintAnimation::ShowArrowHint(Vec2 position, float rotation, float delay, int direction) {

@@ -12,6 +12,12 @@ namespace engine {
 class Sprite;
 }
 
+/// A ring that pulses on `position` without end, from `firstScale` on, and fades in at the end of `delay`; `z` among
+/// its siblings. It serves the hint layer's own ring and the rings that a scene keeps beside it.
+void showRingHint(engine::Sprite& ring, engine::Vec2 position, float delay, float firstScale, int z);
+/// Stops the ring and hides it out of the way.
+void hideRingHint(engine::Sprite& ring);
+
 class HintAnimation : public engine::Layer {
 public:
     static constexpr const char* kHandPicture = "Common_Indication_Hand.png";

@@ -1,6 +1,8 @@
 #include "toolkit/idle_loop.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
@@ -10,7 +12,6 @@
 
 namespace {
 
-constexpr int kCharacterTrack = 1;
 constexpr const char* kIdle = "Idle";
 
 float walk(engine::SkeletonNode& character, unsigned strides, const char* suffix, bool queued) {
@@ -29,12 +30,31 @@ float walk(engine::SkeletonNode& character, unsigned strides, const char* suffix
            GetAnimationDuration(&character, last.c_str());
 }
 
-}  // namespace
-
-float startIdleMove(engine::SkeletonNode& character, std::span<const IdleMove> moves) {
+void startAfresh(engine::SkeletonNode& character) {
     character.setToSetupPose();
     character.stopAllActions();
     character.clearTracks();
+}
+
+void idleTurn(engine::SkeletonNode& character, std::span<const IdleMove> moves,
+              std::shared_ptr<const IdleLoopStyle> style) {
+    if (style->resetPose) startAfresh(character);
+    IdleMove move = moves[engine::arc4random() % moves.size()];
+    if (!move.animation) {
+        move = {style->ownMove.c_str(), style->ownSound.empty() ? nullptr : style->ownSound.c_str()};
+    }
+    const float turn = playIdleMove(character, move);
+    engine::SkeletonNode* self = &character;
+    character
+        .run(
+            engine::sequence(engine::wait(turn), engine::call([self, moves, style] { idleTurn(*self, moves, style); })))
+        ->setTag(style->tag);
+}
+
+}  // namespace
+
+float startIdleMove(engine::SkeletonNode& character, std::span<const IdleMove> moves) {
+    startAfresh(character);
     return playIdleMove(character, moves[engine::arc4random() % moves.size()]);
 }
 
@@ -45,10 +65,17 @@ float playIdleMove(engine::SkeletonNode& character, const IdleMove& move) {
     return GetAnimationDuration(&character, move.animation) + GetAnimationDuration(&character, kIdle);
 }
 
-void idleLoop(engine::SkeletonNode& character, std::span<const IdleMove> moves) {
-    const float turn = startIdleMove(character, moves);
-    engine::SkeletonNode* self = &character;
-    character.run(engine::sequence(engine::wait(turn), engine::call([self, moves] { idleLoop(*self, moves); })));
+void idleLoop(engine::SkeletonNode& character, std::span<const IdleMove> moves, IdleLoopStyle style) {
+    idleTurn(character, moves, std::make_shared<const IdleLoopStyle>(std::move(style)));
+}
+
+bool queueIdleMove(engine::SkeletonNode& character, std::span<const std::string> moves,
+                   std::span<const char* const> tail) {
+    const engine::Skeleton& skeleton = character.skeleton();
+    if (skeleton.current(kCharacterTrack) && skeleton.queued(kCharacterTrack) > 0) return false;
+    character.addAnimation(kCharacterTrack, moves[engine::arc4random() % moves.size()], false);
+    for (const char* next : tail) character.addAnimation(kCharacterTrack, next, false);
+    return true;
 }
 
 float setWalk(engine::SkeletonNode& character, unsigned strides, const char* suffix) {

@@ -5,7 +5,9 @@
 #include "engine/scene/director.h"
 
 void ParticleSetup::ResetParticle(bool phaseComplete, engine::Vec2 position, float delay) {
-    phaseComplete_ = phaseComplete;
+    // A sparkle asked for while the confetti of a finished phase waits does not take its place.
+    const bool confettiWaits = phaseComplete_ && isScheduled(&ParticleSetup::ResetTimer);
+    phaseComplete_ = phaseComplete || confettiWaits;
     position_ = position;
     scheduleOnce(&ParticleSetup::ResetTimer, delay);
 }

@@ -20,7 +20,7 @@ public:
 
     /// A burst after `delay`: the confetti from the top centre when `phaseComplete` (`position` is then ignored),
     /// else a sparkle at `position`. While a burst is pending, a new request keeps its time and changes only its
-    /// kind and place: two requests close together give one burst.
+    /// kind and place: two requests close together give one burst, the confetti if either asked for it.
     void ResetParticle(bool phaseComplete, engine::Vec2 position, float delay);
 
 private:

@@ -1,5 +1,6 @@
 #include "toolkit/scene_helpers.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/actions/actions.h"
@@ -30,6 +31,15 @@ std::unique_ptr<engine::Action> pressBounce() {
     return engine::sequence(engine::scaleTo(kBounceHalf, kBounceUp), engine::scaleTo(kBounceHalf, 1));
 }
 
+std::unique_ptr<engine::Action> bounceAway() {
+    return engine::sequence(engine::scaleTo(kBounceHalf, kBounceUp), engine::scaleTo(kBounceHalf, 1),
+                            engine::scaleTo(kBounceHalf, 0));
+}
+
+std::unique_ptr<engine::Action> pulseBeat(float beat, float to, float back) {
+    return engine::sequence(engine::scaleTo(beat, to), engine::scaleTo(beat, back));
+}
+
 engine::ParticleSystem* AddParticle(engine::Node* parent, const char* file, engine::Vec2 position, bool stop,
                                     bool autoRemove, int z) {
     auto system = engine::ParticleSystem::create(file);
@@ -58,6 +68,15 @@ engine::Sprite* createSprite(engine::Node* parent, const std::string& file, engi
 
 engine::Sprite* createSprite(engine::Node* parent, const std::string& file, float x, float y, int z) {
     return createSprite(parent, file, {x, y}, z);
+}
+
+bool showsOver(const engine::Sprite& sprite, const engine::Sprite* shown, engine::Vec2 point) {
+    if (!shown) return true;
+    const bool paints = sprite.paintsAt(point);
+    if (paints != shown->paintsAt(point)) return paints;
+    // A parent keeps its children in drawing order.
+    const std::vector<engine::Node*>& children = sprite.parent()->children();
+    return std::find(children.begin(), children.end(), shown) < std::find(children.begin(), children.end(), &sprite);
 }
 
 void LogTouch(engine::Vec2 point, int width) {

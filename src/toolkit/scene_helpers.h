@@ -19,6 +19,9 @@ class Sprite;
 /// The width that the counters' scenes pad each number of a logged touch to.
 constexpr int kPaddedTouchLog = 2;
 
+/// Where a sprite out of play waits: far off every screen.
+constexpr engine::Vec2 kParkedPoint{100000, 100000};
+
 /// The tag of the press bounce, to stop it.
 constexpr int kTapEffectTag = 555;
 
@@ -28,6 +31,10 @@ void TapSound();
 void TapEffect(engine::Node* node);
 /// The same bounce as an action, without the overshoot, for a scene to run where it wants it.
 std::unique_ptr<engine::Action> pressBounce();
+/// The press bounce, then down to nothing in as long as each half of it: a button that has done its work.
+std::unique_ptr<engine::Action> bounceAway();
+/// One beat of a pulse: to `to` times the size in `beat` seconds, and back to `back` in as long.
+std::unique_ptr<engine::Action> pulseBeat(float beat, float to, float back = 1);
 /// A particle effect from the list, at `position` and `z` in `parent`; `stop` keeps it from emitting, `autoRemove`
 /// takes it out of its parent once it has played out.
 engine::ParticleSystem* AddParticle(engine::Node* parent, const char* file, engine::Vec2 position, bool stop,
@@ -41,3 +48,7 @@ std::string numbered(const char* pattern, int a, int b = 0);
 /// Logs where a finger was lifted, as "Vec2(POSX*x,POSY*y)" in whole points, each number padded to `width`.
 void LogTouch(engine::Vec2 point, int width = 0);
 engine::Sprite* createSprite(engine::Node* parent, const std::string& file, float x, float y, int z);
+/// Of two pictures of one parent that may be taken at `point` (in the parent's space), whether `sprite` is the one
+/// that shows there rather than `shown` (none yet when null): the one whose paint lies under the point, and where
+/// both or neither paint there, the one drawn in front.
+bool showsOver(const engine::Sprite& sprite, const engine::Sprite* shown, engine::Vec2 point);

@@ -41,7 +41,6 @@ constexpr float kPulseDelay = 0.5f;
 constexpr float kPulseSmall = 0.95f;
 constexpr float kPulseIn = 0.3f;
 constexpr float kPulseOut = 0.2f;
-constexpr unsigned kWithoutEnd = 4294967295u;
 
 std::string pictureOf(int index) {
     return "Setting_" + std::to_string(index + 1) + ".png";
@@ -114,7 +113,7 @@ void SettingPanel::OpenSettingPanelStartup() {
 
 void SettingPanel::ButtonAction(MenuItem& sender) {
     log("Tag " + std::to_string(sender.tag()));
-    pressBounce(sender);
+    pressShrink(sender);
     switch (kFirstTag - sender.tag()) {
         case kGear: toggleGear(); return;
         case kHome:
@@ -137,7 +136,7 @@ void SettingPanel::ButtonAction(MenuItem& sender) {
     }
 }
 
-void SettingPanel::pressBounce(MenuItem& sender) {
+void SettingPanel::pressShrink(MenuItem& sender) {
     if (sender.tag() == kFirstTag - kNextLevel) return;  // Its bounce leads on to the navigation.
     if (sender.tag() == kFirstTag - kGear) {
         sender.run(sequence(scaleTo(kPressDown, kPressed), scaleTo(kGearPressUp, 1)));
@@ -218,7 +217,7 @@ void SettingPanel::shareScreenshot() {
 
 void SettingPanel::pulse(MenuItem& item) {
     auto swing = sequence(scaleTo(kPulseIn, kPulseSmall), scaleTo(kPulseOut, 1));
-    item.run(sequence(wait(kPulseDelay), repeat(std::move(swing), kWithoutEnd)));
+    item.run(sequence(wait(kPulseDelay), repeat(std::move(swing), kRepeatWithoutEnd)));
     item.setEnabled(true);
 }
 

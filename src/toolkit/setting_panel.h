@@ -51,7 +51,7 @@ private:
     void Navigation();
     void TapSound();
 
-    void pressBounce(engine::MenuItem& sender);
+    void pressShrink(engine::MenuItem& sender);  // Down to 0.8 and back, for the panel's own buttons.
     void toggleGear();
     void toggleMusic();
     void toggleEffects();

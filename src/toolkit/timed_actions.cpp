@@ -6,11 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/skeleton/skeleton_node.h"
 
-namespace {
-
-constexpr int kCharacterTrack = 1;
-
-}  // namespace
+namespace {}  // namespace
 
 std::unique_ptr<FxSoundAction> FxSoundAction::create(std::string file, float seconds, int loop) {
     return std::make_unique<FxSoundAction>(std::move(file), seconds, loop);

@@ -12,6 +12,9 @@ namespace engine {
 class SkeletonNode;
 }
 
+/// The track that every character's moves play on.
+constexpr int kCharacterTrack = 1;
+
 /// A sound effect as a timed step: it plays when the sequence reaches it and is stopped when its time is over or
 /// its node's actions are stopped, so the one duration is both how long it may sound and how long the sequence waits.
 class FxSoundAction : public engine::Action {

@@ -59,11 +59,9 @@ inline void prepareHandOver(int chain) {
 
 class CheckoutStage : public stage_support::GameStage<ListeningDevice> {
 protected:
-    CheckoutStage() {
-        useBakedFiles();
-        director_->files().setWritablePath(std::filesystem::temp_directory_path().string());
-        engine::seedRandom(7);
-    }
+    CheckoutStage() { setUp(); }
+    /// On a device that draws for real.
+    explicit CheckoutStage(std::unique_ptr<engine::Graphics> drawing) : GameStage(std::move(drawing)) { setUp(); }
     template <class T>
     void enter() {
         auto scene = GameScene::scene<T>();
@@ -93,6 +91,11 @@ protected:
     engine::Vec2 onScreen(engine::Vec2 inLayer) const override { return layer().toWorld(inLayer); }
 
 private:
+    void setUp() {
+        useBakedFiles();
+        director_->files().setWritablePath(std::filesystem::temp_directory_path().string());
+        engine::seedRandom(7);
+    }
     static void collect(const engine::Node& node, const std::string& file, std::vector<engine::Sprite*>& found) {
         for (engine::Node* child : node.children()) {
             if (auto* picture = dynamic_cast<engine::Sprite*>(child)) {

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <set>
+#include <string>
 
 namespace checkout_testing {
 namespace {
@@ -100,6 +101,33 @@ TEST_F(TillScene, TheCandyBranchScansThreeDifferentSweetsAndHandsThemOn) {
     EXPECT_EQ(candySelected[4], 11);
     EXPECT_EQ(characterselected, 2);  // The candy shop's own numbering: mother 3.
     EXPECT_EQ(characters()[0]->skeleton().data().name, "Mom_3");
+}
+
+// Now and then the customer laughs while idling, in the voice bag packing gives the same customer: a boy his, each
+// mother her own.
+TEST_F(TillScene, AnIdleLaughIsInTheCustomersOwnVoice) {
+    struct Case {
+        int chain;
+        int levelOneCustomer;
+        const char* voice;
+    };
+    const Case cases[] = {{1, 2, "boy 2_Happy.mp3"},
+                          {1, 4, "Mom 2_Laughing.mp3"},
+                          {72, 0, "boy 1_Happy.mp3"},
+                          {71, 0, "Mom 3_Laughing.mp3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.voice);
+        prepareHandOver(c.chain);
+        if (c.levelOneCustomer != 0) Phase_1_Char = c.levelOneCustomer;
+        enter<Laser_Print_view>();
+        device_.played.clear();
+        for (int pass = 0; pass < 40; ++pass) dynamic_cast<Laser_Print_view&>(layer()).Idal_Effect();
+        std::set<std::string> laughs;
+        for (const std::string& file : device_.played) {
+            if (file.ends_with("_Laughing.mp3") || file.ends_with("_Happy.mp3")) laughs.insert(file);
+        }
+        EXPECT_EQ(laughs, std::set<std::string>{c.voice});
+    }
 }
 
 }  // namespace

@@ -69,6 +69,11 @@ last_scene() {
 # quit_game: asks the program to end as a desktop does (SIGTERM reaches it as a quit request) and wants exit 0.
 quit_game() {
     kill -TERM "$game_pid"
+    wait_for_end
+}
+
+# wait_for_end: the program has been asked to end; it must, within 30 s and with exit code 0.
+wait_for_end() {
     local status=0
     for _ in $(seq 300); do
         kill -0 "$game_pid" 2>/dev/null || break

@@ -177,6 +177,7 @@ TEST_F(Pictures, SpriteDrawsItsInkInsideItsBoxAndASwapKeepsTheSize) {
     box.setAnchor({0, 0});
     box.setScale(2);
     EXPECT_EQ(box.boundingBox(), (Rect{0, 0, 200, 100}));
+    EXPECT_EQ(box.drawnBox(), (Rect{20, 10, 160, 80}));
     director().draw();
     ASSERT_EQ(graphics_.lastVertices.size(), 4u);
     EXPECT_EQ(graphics_.lastVertices[0].position, (Vec2{20, 768 - 10}));   // Ink's lower left, y down.
@@ -191,6 +192,27 @@ TEST_F(Pictures, SpriteDrawsItsInkInsideItsBoxAndASwapKeepsTheSize) {
 
     box.setTexture("tall.png");
     EXPECT_EQ(box.contentSize(), (Size{100, 50}));
+}
+
+TEST_F(Pictures, ASpritePaintsWhereItsPixelsShowMirroredWithIt) {
+    // Eight by four pixels on one point each: the left half paint, the right half clear.
+    Image image{8, 4, {}};
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x)
+            image.rgba.insert(image.rgba.end(), {200, 0, 0, x < 4 ? std::uint8_t{255} : std::uint8_t{0}});
+    }
+    Scene& scene = show();
+    Sprite& half =
+        *scene.add(std::make_unique<Sprite>(makeTexture(graphics_, image, {0, "half", {8, 4}, {0, 0, 8, 4}})));
+    half.setAnchor({0, 0});
+    half.setPosition({100, 100});
+    half.setScale(10);
+    EXPECT_TRUE(half.paintsAt({115, 120}));
+    EXPECT_FALSE(half.paintsAt({165, 120}));
+    EXPECT_FALSE(half.paintsAt({15, 120})) << "outside the picture";
+    half.setFlippedX(true);
+    EXPECT_FALSE(half.paintsAt({115, 120}));
+    EXPECT_TRUE(half.paintsAt({165, 120}));
 }
 
 TEST_F(Pictures, OneDrawCallForManySpritesOfOnePicture) {

@@ -145,6 +145,32 @@ TEST(SkeletonTracks, QueuedEntriesHandOverOnTheBeat) {
     EXPECT_EQ(skeleton.queued(7), 0u);
 }
 
+TEST(SkeletonTracks, AFollowerQueuedLateStartsAtItsBeginning) {
+    struct Case {
+        const char* what;
+        float delay;
+        float stillNodding;  // After it is queued, 2.5 s into the loop.
+        float growing;       // Then, when Grow has played 0.2 s.
+    };
+    const Case cases[] = {
+        {"behind the third cycle of a loop: when that cycle ends", 0, 0.4f, 0.3f},
+        {"after its delay has passed: at once", 0.3f, 0, 0.2f},
+    };
+    for (const Case& c : cases) {
+        Skeleton skeleton(cat());
+        skeleton.setAnimation(kTrack, "Nod", true);
+        skeleton.update(2.5f);
+        skeleton.addAnimation(kTrack, "Grow", false, c.delay);
+        if (c.stillNodding > 0) {
+            skeleton.update(c.stillNodding);
+            EXPECT_STREQ(playing(skeleton), "Nod") << c.what;
+        }
+        skeleton.update(c.growing);
+        EXPECT_STREQ(playing(skeleton), "Grow") << c.what;
+        EXPECT_NEAR(bone(skeleton, "arm").scaleX, 1.4f, 1e-4) << c.what;
+    }
+}
+
 TEST(SkeletonTracks, DelaySetAndUnknownNames) {
     Skeleton skeleton(cat());
     skeleton.setAnimation(kTrack, "Nod", true);

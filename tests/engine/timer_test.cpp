@@ -62,6 +62,18 @@ TEST_F(Timers, OneShotCanAskForItselfAndDelayZeroIsTheNextFrame) {
     EXPECT_EQ(journal.size(), 3u);
 }
 
+TEST_F(Timers, DelayZeroAskedFromACallbackWaitsForTheNextFrameEvenInALongOne) {
+    // A long frame is fed in as four steps: one call a frame, and time still passes for a delay asked meanwhile.
+    const float longFrame = Director::kMostSteps * Director::kLongestStep;
+    clock.scheduleOnce(&Clock::again, 0);
+    const auto later = [this](float) { journal.emplace_back("later"); };
+    clock.scheduleOnce([this, later](float) { clock.scheduleOnce(later, 0.04f, "later"); }, 0, "asks");
+    director().frame(longFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"again", "later"}));
+    director().frame(longFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"again", "later", "again"}));
+}
+
 TEST_F(Timers, RepeatsCountCallsAfterTheFirst) {
     clock.schedule(&Clock::tick, 0.1f, 2, 0.05f);
     seconds(1);

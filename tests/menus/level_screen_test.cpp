@@ -74,15 +74,10 @@ TEST_F(Map, ALevelIsChosenByItsBuildingOrNumberAndSparklesOverTheBuilding) {
             const engine::Sprite& sparkled = *shown.part(level, level == 5 ? 2 : 1);
             EXPECT_EQ(shown.tapParticle()->position(), sparkled.position()) << level;
             seconds(1.1f);
-            if (sceneChangeUnderway()) {
-                // The level is in the game and opens: back to the map for the next one.
-                show(Screen::levels);
-                for (int frame = 0; frame < 600 && !inputOn(); ++frame) frames(1);
-                continue;
-            }
-            // A level whose scenes are not in the game yet leaves the map where it is, taking touches again.
-            ASSERT_EQ(running<LevelScreen>(), &shown);
-            EXPECT_TRUE(inputOn());
+            EXPECT_TRUE(sceneChangeUnderway()) << level << " opens";
+            // Back to the map for the next one.
+            show(Screen::levels);
+            for (int frame = 0; frame < 600 && !inputOn(); ++frame) frames(1);
         }
     }
     tap(*map().part(5, 2));

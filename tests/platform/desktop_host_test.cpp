@@ -44,8 +44,7 @@ protected:
     }
 
     fs::path root_ = fs::temp_directory_path() / ("host-" + std::to_string(::getpid()));
-    int ended_ = 0;
-    platform::DesktopHost host_{root_ / "data", root_ / "Pictures", [this] { ++ended_; }};
+    platform::DesktopHost host_{root_ / "data", root_ / "Pictures"};
 };
 
 TEST_F(DesktopHostTest, SharingAndSavingPutANewPictureInPicturesEachTime) {
@@ -81,6 +80,7 @@ TEST_F(DesktopHostTest, AMissingPictureSavesNothing) {
 TEST_F(DesktopHostTest, MethodsAreFoundByClassNameAndSignature) {
     const std::string activity(classes::kActivitySignature);
     EXPECT_TRUE(call(classes::kActivity, "hideMore", activity));
+    EXPECT_TRUE(call(classes::kActivity, "getInstance", activity));
     EXPECT_TRUE(call(classes::kActivity, "call_multilang", classes::kTextSignature, {std::string("54")}));
     EXPECT_TRUE(call(classes::kBaseActivity, "showInterstitialAd", classes::kVoidSignature));
     EXPECT_TRUE(call(classes::kAnalytics, "sendScreen", classes::kTextSignature, {std::string("x : MainScreen")}));
@@ -89,12 +89,6 @@ TEST_F(DesktopHostTest, MethodsAreFoundByClassNameAndSignature) {
     EXPECT_FALSE(call(classes::kBridge, "hideMore", activity));
     EXPECT_FALSE(call(classes::kActivity, "showAdvert", activity));
     EXPECT_FALSE(call("org/elsewhere/Activity", "hideMore", activity));
-    EXPECT_EQ(ended_, 0);
-}
-
-TEST_F(DesktopHostTest, GetInstanceEndsTheProgram) {
-    EXPECT_TRUE(call(classes::kActivity, "getInstance", classes::kActivitySignature));
-    EXPECT_EQ(ended_, 1);
 }
 
 }  // namespace

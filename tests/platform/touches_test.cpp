@@ -91,4 +91,37 @@ TEST(Touches, GoingAwayCancelsWhatIsDownWhereItLastWas) {
     EXPECT_TRUE(game.touches.empty());
 }
 
+TEST(Touches, APressThatTheEventsSwallowAfterAReleaseLostWhileAwayStillBegins) {
+    TouchLog game;
+    platform::Touches touches(game);
+    int asked = 0;
+    bool reallyHeld = true;
+    const auto pointer = [&] {
+        ++asked;
+        return reallyHeld;
+    };
+    touches.mouse(TouchPhase::began, 0.5f, 0.5f);
+    touches.checkMouseButton(true, pointer, 0.5f, 0.5f);
+    EXPECT_EQ(asked, 0) << "a mouse down here is not asked after";
+    touches.cancelAll();  // The window goes away with the button held, and it is let go there.
+    reallyHeld = false;
+    touches.checkMouseButton(true, pointer, 0.5f, 0.5f);  // The events still hold it.
+    reallyHeld = true;
+    touches.checkMouseButton(true, pointer, 0.25f, 0.5f);  // Pressed again, and no event says so.
+    touches.checkMouseButton(true, pointer, 0.25f, 0.5f);
+    touches.mouse(TouchPhase::moved, 0.5f, 0.25f);
+    touches.mouse(TouchPhase::ended, 0.5f, 0.25f);  // Its release is told.
+    touches.checkMouseButton(false, pointer, 0.5f, 0.25f);
+    EXPECT_EQ(game.touches, (std::vector<Touch>{{TouchPhase::began, 0, {512, 384}},
+                                                {TouchPhase::cancelled, 0, {512, 384}},
+                                                {TouchPhase::began, 0, {256, 384}},
+                                                {TouchPhase::moved, 0, {512, 576}},
+                                                {TouchPhase::ended, 0, {512, 576}}}));
+
+    // A press that the window did not take while it was away, held on: no release was lost, nothing begins.
+    game.touches.clear();
+    touches.checkMouseButton(true, pointer, 0.5f, 0.5f);
+    EXPECT_TRUE(game.touches.empty());
+}
+
 }  // namespace

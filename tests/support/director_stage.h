@@ -44,6 +44,9 @@ T* layerOf(engine::Scene* scene) {
 class DirectorStage : public ::testing::Test {
 protected:
     DirectorStage() : director_(std::make_unique<engine::Director>(graphics_)) {}
+    /// On a device that draws for real, for a test that looks at what the player sees.
+    explicit DirectorStage(std::unique_ptr<engine::Graphics> drawing)
+        : drawing_(std::move(drawing)), director_(std::make_unique<engine::Director>(*drawing_)) {}
 
     engine::Director& director() { return *director_; }
 
@@ -66,6 +69,7 @@ protected:
     }
 
     engine::NullGraphics graphics_;
+    std::unique_ptr<engine::Graphics> drawing_;
     std::unique_ptr<engine::Director> director_;
 };
 

@@ -116,6 +116,11 @@ protected:
         demoClass::setHost(&host_);
         useStoredSettings(&settings_);
     }
+    explicit GameStage(std::unique_ptr<engine::Graphics> drawing)
+        : DirectorStage(std::move(drawing)), audio_(std::make_unique<engine::Audio>(device_, director_->files())) {
+        demoClass::setHost(&host_);
+        useStoredSettings(&settings_);
+    }
     ~GameStage() override {
         director_.reset();
         audio_.reset();

@@ -17,7 +17,7 @@ public:
         return true;
     }
     bool onTouchBegan(const engine::Touch& touch) override {
-        touches.push_back(touchPoint(touch));
+        touches.push_back(layerPoint(touch));
         return true;
     }
     void onBackKey() override {

@@ -1,9 +1,12 @@
 #include "toolkit/game_scene.h"
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/analytics.h"
 #include "bare_scene.h"
+#include "engine/actions/actions.h"
 #include "engine/core/random.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "toolkit/idle_loop.h"
@@ -125,6 +128,70 @@ TEST_F(GameSceneTest, AnIdleLoopTakesItsNextTurnWhenTheMoveAndIdleHavePlayed) {
     hero.stopAllActions();
     seconds(3);
     EXPECT_EQ(device_.count("Laughing.mp3"), 2);
+}
+
+TEST_F(GameSceneTest, AnIdleLoopThatKeepsThePoseLeavesTheCharactersOtherActionsRunning) {
+    static constexpr IdleMove kMoves[] = {{"Laughing", "Laughing.mp3"}};
+    for (const bool resetPose : {true, false}) {
+        BareScene& scene = open();
+        engine::SkeletonNode& hero = *scene.add(engine::SkeletonNode::create("hero.json", "hero.atlas"));
+        const long laughs = device_.count("Laughing.mp3");
+        hero.run(engine::moveBy(1.0f, {100, 0}));
+        idleLoop(hero, kMoves, {.resetPose = resetPose});
+        seconds(1.1f);
+        EXPECT_FLOAT_EQ(hero.position().x, resetPose ? 0 : 100) << (resetPose ? "reset" : "kept");
+        seconds(1.8f);  // The next turn, 2.75 s on.
+        EXPECT_EQ(device_.count("Laughing.mp3"), laughs + 2) << (resetPose ? "reset" : "kept");
+    }
+}
+
+TEST_F(GameSceneTest, StoppingATaggedIdleLoopEndsItAndNothingElse) {
+    BareScene& scene = open();
+    engine::SkeletonNode& hero = *scene.add(engine::SkeletonNode::create("hero.json", "hero.atlas"));
+    static constexpr IdleMove kMoves[] = {{"Laughing", "Laughing.mp3"}};
+    hero.run(engine::moveBy(4.0f, {100, 0}));
+    idleLoop(hero, kMoves, {.resetPose = false, .tag = 7});
+    seconds(1.0f);
+    hero.stopActionsByTag(7);
+    seconds(3.1f);
+    EXPECT_EQ(device_.count("Laughing.mp3"), 1);
+    EXPECT_FLOAT_EQ(hero.position().x, 100);
+}
+
+TEST_F(GameSceneTest, AMoveWithoutAnAnimationIsTheCharactersOwnAndTakesItsOwnLength) {
+    BareScene& scene = open();
+    engine::SkeletonNode& hero = *scene.add(engine::SkeletonNode::create("hero.json", "hero.atlas"));
+    static constexpr IdleMove kMoves[] = {{nullptr}};
+    const std::size_t sounds = device_.played.size();
+    idleLoop(hero, kMoves, {.ownMove = "Idle_EB"});
+    EXPECT_EQ(hero.currentAnimation(1), "Idle_EB");
+    EXPECT_EQ(device_.played.size(), sounds);  // No sound of its own.
+    hero.stopAllActions();
+    idleLoop(hero, kMoves, {.ownMove = "Laughing", .ownSound = "Laughing.mp3"});
+    EXPECT_EQ(hero.currentAnimation(1), "Laughing");
+    seconds(2.7f);
+    EXPECT_EQ(device_.count("Laughing.mp3"), 1);
+    seconds(0.1f);  // 0.75 s of laughing and 2 s of idling.
+    EXPECT_EQ(device_.count("Laughing.mp3"), 2);
+}
+
+TEST_F(GameSceneTest, AnIdleQueueIsToppedUpWithAPickAndItsTailOnlyWhenNothingWaits) {
+    BareScene& scene = open();
+    engine::SkeletonNode& hero = *scene.add(engine::SkeletonNode::create("hero.json", "hero.atlas"));
+    const std::vector<std::string> picks{"Laughing"};
+    static constexpr const char* kTail[] = {"Idle_EB", "Idle"};
+    EXPECT_TRUE(queueIdleMove(hero, picks, kTail));
+    EXPECT_EQ(hero.currentAnimation(1), "Laughing");
+    EXPECT_EQ(hero.skeleton().queued(1), 2u);
+    engine::seedRandom(5);
+    EXPECT_FALSE(queueIdleMove(hero, picks, kTail));
+    const std::uint32_t next = engine::arc4random();
+    engine::seedRandom(5);
+    EXPECT_EQ(engine::arc4random(), next) << "a skipped top-up draws nothing";
+    seconds(2.3f);  // Into "Idle", the last of the tail, with nothing behind it.
+    EXPECT_EQ(hero.currentAnimation(1), "Idle");
+    EXPECT_TRUE(queueIdleMove(hero, picks, kTail));
+    EXPECT_EQ(hero.skeleton().queued(1), 3u);
 }
 
 }  // namespace

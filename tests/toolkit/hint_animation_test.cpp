@@ -44,6 +44,19 @@ TEST_F(HintAnimationTest, TheHandSlidesWithItsFingertipOnThePointsAndIsParkedAft
     EXPECT_EQ(hint_->hand()->opacity(), 255);
 }
 
+TEST_F(HintAnimationTest, AHintHiddenInThePauseBetweenSlidesShowsItsHandWhenAskedAgain) {
+    hint_->OneWayHintAnimation(0, 100, 200, 400, 300, 1000, 1);
+    seconds(1.1f);
+    ASSERT_FALSE(hint_->hand()->isVisible());
+    hint_->HideHint();
+    hint_->OneWayHintAnimation(0.5f, 100, 200, 400, 300, 1000, 1);
+    seconds(0.4f);
+    EXPECT_EQ(hint_->hand()->opacity(), 0);
+    seconds(0.3f);
+    EXPECT_EQ(hint_->hand()->opacity(), 255);
+    EXPECT_TRUE(hint_->hand()->isVisible());
+}
+
 TEST_F(HintAnimationTest, AStartRestartsItsSpriteFromTheFirstStep) {
     hint_->OneWayHintAnimation(0, 100, 100, 500, 100, 1000, 1);
     seconds(0.5f);

@@ -50,10 +50,10 @@ TEST_F(IrisTest, NothingIsDeliveredDuringTheIrisWhateverStaleTimersSwitch) {
     BareScene& arriving = layerOf(incoming.get());
     startIris(1.0f, std::move(incoming));
     seconds(0.3f);
-    layerOf(outgoing_).funTouchON();  // A timer of the outgoing scene.
+    layerOf(outgoing_).switchInputOn();  // A timer of the outgoing scene.
     tap({512, 384});
     seconds(0.3f);
-    arriving.funTouchON();
+    arriving.switchInputOn();
     tap({512, 384});
     EXPECT_TRUE(arriving.touches.empty());
     EXPECT_TRUE(layerOf(outgoing_).touches.empty());

@@ -41,19 +41,35 @@ TEST_F(ParticleSetupTest, ASparkleAtThePointAndConfettiFromTheTopCentreAboveAndB
     EXPECT_EQ(confetti->localZOrder(), ParticleSetup::kPhaseZ);
 }
 
-TEST_F(ParticleSetupTest, TwoRequestsCloseTogetherGiveOneBurstOnTheFirstsTimeWithTheSecondsKindAndPlace) {
-    layer_->ResetParticle(true, {0, 0}, 0.1f);
-    seconds(0.05f);
-    layer_->ResetParticle(false, {640, 100}, 0.1f);
-    seconds(0.06f);
-    ASSERT_EQ(bursts().size(), 1u);
-    EXPECT_EQ(bursts()[0]->position(), (engine::Vec2{640, 100}));
-    EXPECT_EQ(device_.played, std::vector<std::string>{"PARTICLE 1.mp3"});
-    seconds(0.2f);
-    EXPECT_EQ(bursts().size(), 1u);
-    layer_->ResetParticle(false, {10, 10}, 0);  // After the burst, a new request makes a new one, next frame.
+TEST_F(ParticleSetupTest, TwoRequestsCloseTogetherGiveOneBurstOnTheFirstsTimeAndTheConfettiIsNeverLost) {
+    struct Case {
+        bool firstIsPhase;
+        bool secondIsPhase;
+        const char* sound;
+        engine::Vec2 position;
+    };
+    const Case cases[] = {
+        {false, false, "PARTICLE 1.mp3", {640, 100}},  // The second's place.
+        {false, true, "PARTICLE.mp3", {512, 768}},
+        {true, false, "PARTICLE.mp3", {512, 768}},
+    };
+    for (const Case& c : cases) {
+        layer_->removeAllChildren();
+        device_.played.clear();
+        layer_->ResetParticle(c.firstIsPhase, {0, 0}, 0.1f);
+        seconds(0.05f);
+        layer_->ResetParticle(c.secondIsPhase, {640, 100}, 0.1f);
+        seconds(0.06f);
+        ASSERT_EQ(bursts().size(), 1u);
+        EXPECT_EQ(bursts()[0]->position(), c.position) << c.firstIsPhase << c.secondIsPhase;
+        EXPECT_EQ(device_.played, std::vector<std::string>{c.sound}) << c.firstIsPhase << c.secondIsPhase;
+        seconds(0.2f);
+        EXPECT_EQ(bursts().size(), 1u);
+    }
+    layer_->ResetParticle(false, {10, 10}, 0);  // After a burst of confetti, a sparkle is a sparkle, next frame.
     frames(1);
-    EXPECT_EQ(bursts().size(), 2u);
+    ASSERT_EQ(bursts().size(), 2u);
+    EXPECT_EQ(bursts()[1]->position(), (engine::Vec2{10, 10}));
 }
 
 TEST_F(ParticleSetupTest, BothBurstsEndByThemselvesAndCanBePlayedAgain) {

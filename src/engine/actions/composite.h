@@ -18,6 +18,9 @@ std::unique_ptr<Action> sequence(Actions steps);
 std::unique_ptr<Action> together(Actions steps);
 /// `times` passes in all, up to 2^32 - 1. A loop without duration makes one pass a frame.
 std::unique_ptr<Action> repeat(std::unique_ptr<Action> action, unsigned times);
+/// The most passes a repeat makes: a loop without end that can still stand among other steps, where repeatForever
+/// cannot.
+constexpr unsigned kRepeatWithoutEnd = 4294967295u;
 /// Passes without end, one a frame at most when it has no duration. It runs directly on a node.
 std::unique_ptr<Action> repeatForever(std::unique_ptr<Action> action);
 

@@ -108,11 +108,43 @@ void decodeAll(Graphics& graphics, const std::vector<std::string>& paths,
 
 }  // namespace
 
+bool Texture::paintsAt(Vec2 point) const {
+    if (paint.empty()) return true;
+    if (!ink.contains(point)) return false;
+    const int columns = (pixelWidth + kPaintCell - 1) / kPaintCell;
+    const int rows = (pixelHeight + kPaintCell - 1) / kPaintCell;
+    const int column =
+        std::min(static_cast<int>((point.x - ink.x) / ink.width * static_cast<float>(pixelWidth)), pixelWidth - 1) /
+        kPaintCell;
+    const int row = std::min(static_cast<int>((ink.top() - point.y) / ink.height * static_cast<float>(pixelHeight)),
+                             pixelHeight - 1) /
+                    kPaintCell;
+    return column >= 0 && row >= 0 && column < columns && row < rows &&
+           paint[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column)];
+}
+
 TexturePtr makeTexture(Graphics& graphics, const Image& image, Texture description) {
     auto* texture = new Texture(std::move(description));
     texture->id = graphics.createTexture(image);
     texture->pixelWidth = image.width;
     texture->pixelHeight = image.height;
+    // Where the picture paints, for what a finger takes: squares of which at least half the pixels show.
+    constexpr std::uint8_t kShows = 96;
+    constexpr int kHalf = Texture::kPaintCell * Texture::kPaintCell / 2;
+    if (!image.empty() && image.rgba.size() >= static_cast<std::size_t>(image.width) * image.height * 4) {
+        const int columns = (image.width + Texture::kPaintCell - 1) / Texture::kPaintCell;
+        const int rows = (image.height + Texture::kPaintCell - 1) / Texture::kPaintCell;
+        std::vector<std::uint8_t> showing(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+        for (int y = 0; y < image.height; ++y) {
+            const std::size_t rowStart = static_cast<std::size_t>(y / Texture::kPaintCell) * columns;
+            const std::uint8_t* pixel = &image.rgba[static_cast<std::size_t>(y) * image.width * 4];
+            for (int x = 0; x < image.width; ++x, pixel += 4) {
+                if (pixel[3] > kShows) ++showing[rowStart + static_cast<std::size_t>(x / Texture::kPaintCell)];
+            }
+        }
+        texture->paint.resize(showing.size());
+        for (std::size_t cell = 0; cell < showing.size(); ++cell) texture->paint[cell] = showing[cell] >= kHalf;
+    }
     return TexturePtr(texture, [&graphics](const Texture* gone) {
         if (gone->id != 0) graphics.destroyTexture(gone->id);
         delete gone;

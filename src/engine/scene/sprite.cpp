@@ -49,6 +49,36 @@ void Sprite::setFrame(TexturePtr texture) {
     setContentSize(part_.size());
 }
 
+Rect Sprite::drawnBox() const {
+    const Rect box = boundingBox();
+    if (!texture_ || box.empty() || part_.empty()) return box;
+    const Rect& ink = texture_->ink;
+    const float left = std::max(part_.x, ink.x);
+    const float bottom = std::max(part_.y, ink.y);
+    const float right = std::min(part_.right(), ink.right());
+    const float top = std::min(part_.top(), ink.top());
+    if (right <= left || top <= bottom) return {box.centre().x, box.centre().y, 0, 0};
+    const Size size = contentSize();
+    const float toX = size.width / part_.width;
+    const float toY = size.height / part_.height;
+    Rect painted{(left - part_.x) * toX, (bottom - part_.y) * toY, (right - left) * toX, (top - bottom) * toY};
+    if (flippedX_) painted.x = size.width - painted.right();
+    if (flippedY_) painted.y = size.height - painted.top();
+    return toParent().bounds(painted);
+}
+
+bool Sprite::paintsAt(Vec2 point) const {
+    if (!texture_ || part_.empty() || !drawnBox().contains(point)) return false;
+    const auto toLocal = toParent().inverse();
+    if (!toLocal) return false;
+    Vec2 local = (*toLocal)(point);
+    const Size size = contentSize();
+    if (flippedX_) local.x = size.width - local.x;
+    if (flippedY_) local.y = size.height - local.y;
+    return texture_->paintsAt(
+        {part_.x + local.x * part_.width / size.width, part_.y + local.y * part_.height / size.height});
+}
+
 void Sprite::draw(Canvas& canvas, const Affine& toDesign) {
     if (!texture_) return;
     const Color tint{color().r, color().g, color().b, opacity()};

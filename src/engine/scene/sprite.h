@@ -35,6 +35,12 @@ public:
     bool isFlippedX() const { return flippedX_; }
     bool isFlippedY() const { return flippedY_; }
 
+    /// The part of the box that the picture paints, in the parent's space: what the player sees of it, without the
+    /// clear margin that the file may leave around its paint.
+    Rect drawnBox() const;
+    /// Whether the picture paints at `point` of the parent's space, past its faintest edge.
+    bool paintsAt(Vec2 point) const;
+
     void draw(Canvas& canvas, const Affine& toDesign) override;
 
 private:

@@ -40,8 +40,9 @@ void Ticker::runTimers(float seconds) {
     for (std::size_t i = 0; i < count; ++i) {
         Timer& timer = *timers_[i];
         if (!timer.alive || !timer.node->running_) continue;
-        timer.remaining -= seconds;
         timer.sinceLast += seconds;
+        if (timer.firstFrame > frame_) continue;
+        timer.remaining -= seconds;
         for (int calls = 0; timer.alive && timer.remaining <= kDueSlack && calls < kMostCallsPerStep; ++calls) {
             if (timer.repeatsLeft == 0) {
                 timer.alive = false;  // A one-shot is over before it runs, so that it can ask for itself again.
@@ -88,6 +89,7 @@ void Ticker::compact() {
 }
 
 void Ticker::endFrame() {
+    ++frame_;
     // Freeing a node can free others that it held; take the list first.
     while (!removed_.empty()) {
         auto batch = std::move(removed_);
@@ -113,7 +115,9 @@ void Ticker::schedule(Node& node, const std::string& key, std::function<void(flo
         return;
     }
     node.hasTimers_ = true;
-    timers_.push_back(std::make_unique<Timer>(Timer{&node, key, std::move(callback), interval, repeats, delay}));
+    const unsigned firstFrame = delay <= 0 && ticking_ > 0 ? frame_ + 1 : frame_;
+    timers_.push_back(
+        std::make_unique<Timer>(Timer{&node, key, std::move(callback), interval, repeats, delay, firstFrame}));
 }
 
 void Ticker::unschedule(const Node& node, const std::string& key) {

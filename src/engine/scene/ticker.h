@@ -16,8 +16,9 @@ public:
     static Ticker& instance();
     ~Ticker();
 
+    /// One step of a frame; a long frame is fed in as a few steps.
     void tick(float seconds);
-    /// Frees the nodes removed during the frame.
+    /// Frees the nodes removed during the frame, and closes it.
     void endFrame();
     void keepUntilEndOfFrame(std::unique_ptr<Node> node);
     /// The action pass under way, or the last one.
@@ -43,6 +44,9 @@ private:
         float interval;
         unsigned repeatsLeft;
         float remaining;
+        // The frame from which it may run: a timer asked for at once from inside a step waits for the next frame,
+        // not for the next step of a long one.
+        unsigned firstFrame;
         float sinceLast = 0;
         bool alive = true;
     };
@@ -57,6 +61,7 @@ private:
     std::vector<Node*> acting_;
     std::vector<std::unique_ptr<Node>> removed_;
     unsigned pass_ = 0;
+    unsigned frame_ = 0;
     int ticking_ = 0;
     bool stale_ = false;
 };

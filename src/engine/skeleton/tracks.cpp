@@ -5,8 +5,12 @@
 
 namespace engine {
 
-float Tracks::handover(const Entry& current, const Entry& next) {
-    return next.delay > 0 ? next.delay : current.animation->duration;
+float Tracks::handover(const Entry& current, const Entry& next, float queuedAt) {
+    const float duration = current.animation->duration;
+    if (next.delay > 0) return std::max(next.delay, queuedAt);
+    if (!current.loop || duration <= 0) return std::max(duration, queuedAt);
+    // A loop plays out the cycle under way.
+    return (std::floor(queuedAt / duration) + 1) * duration;
 }
 
 float Tracks::Entry::sampleTime() const {
@@ -60,6 +64,7 @@ void Tracks::add(int index, const Animation& animation, bool loop, float delay, 
         start(*chosen, entry, shown);
     } else {
         chosen->queue.push_back(entry);
+        if (chosen->queue.size() == 1) chosen->handoverAt = handover(*chosen->entry, entry, chosen->entry->time);
     }
 }
 
@@ -86,13 +91,14 @@ void Tracks::advance(float seconds, const Pose& shown) {
         if (!each.entry) continue;
         each.entry->time += seconds;
         // Hand over as often as the step allows, keeping the time left over so that followers stay on the beat.
-        while (!each.queue.empty() && each.entry->time >= handover(*each.entry, each.queue.front())) {
+        while (!each.queue.empty() && each.entry->time >= each.handoverAt) {
             Entry next = each.queue.front();
             each.queue.pop_front();
-            const float leftover = each.entry->time - handover(*each.entry, next);
+            const float leftover = each.entry->time - each.handoverAt;
             next.time = leftover;
             start(each, next, shown);
             each.blendTime = std::min(leftover, kBlendSeconds);
+            if (!each.queue.empty()) each.handoverAt = handover(*each.entry, each.queue.front(), 0);
         }
     }
 }

@@ -18,7 +18,8 @@ public:
     /// Starts at once and drops the track's queue.
     void set(int index, const Animation& animation, bool loop, const Pose& shown);
     /// Queues behind the track's last entry; on an empty or finished track it starts at once. A follower takes over
-    /// after `delay` seconds of the entry before it when `delay` is above 0, else when that entry ends one cycle.
+    /// after `delay` seconds of the entry before it when `delay` is above 0, else when that entry ends, or a loop the
+    /// cycle under way; it starts at its beginning, however late it was queued.
     void add(int index, const Animation& animation, bool loop, float delay, const Pose& shown);
     void clear(int index, const Pose& shown);
     void clearAll(const Pose& shown);
@@ -50,6 +51,8 @@ private:
     struct Track {
         std::optional<Entry> entry;
         std::deque<Entry> queue;
+        // When the front of the queue takes over, in the time of the entry playing.
+        float handoverAt = 0;
         // After a clear: the properties that the track had set, and their values then.
         Touched held;
         std::optional<Pose> heldPose;
@@ -59,8 +62,9 @@ private:
         float blendTime = 0;
     };
 
-    /// When `next` takes over from `current`, in `current`'s time.
-    static float handover(const Entry& current, const Entry& next);
+    /// When `next` takes over from `current`, in `current`'s time; `queuedAt` is when it was queued in that time, 0
+    /// when it was queued before `current` started.
+    static float handover(const Entry& current, const Entry& next, float queuedAt);
     Track* track(int index, bool create);
     const Track* track(int index) const;
     void start(Track& track, Entry entry, const Pose& shown);

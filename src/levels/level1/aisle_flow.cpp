@@ -112,7 +112,7 @@ void Phase_1::chack_Food() {
 }
 
 void Phase_1::Scroll_penal_Chack() {
-    leftKindWanted = false;
+    bool leftKindWanted = false;
     for (int c = 1; c <= level1::kLeftStallKinds; ++c)
         leftKindWanted = leftKindWanted || kindWanted[static_cast<std::size_t>(c)];
     if (leftKindWanted) return;
@@ -141,7 +141,13 @@ void Phase_1::setZOrder_class() {
             freshFood[static_cast<std::size_t>(heldItem)]->setLocalZOrder(12);
             heldKind = 0;
         } else if (heldKind == 3) {
-            stallFood[static_cast<std::size_t>(heldItem)]->setLocalZOrder(2);
+            const auto held = static_cast<std::size_t>(heldItem);
+            stallFood[held]->setLocalZOrder(2);
+            // Back in its own place among the foods on the shelves: those after it lie in front of it again, so
+            // that a food put back never buries its neighbours.
+            for (std::size_t n = held + 1; n <= kFoods; ++n) {
+                if (!taken[n]) stallFood[n]->setLocalZOrder(2);
+            }
         }
     }
     heldItem = 0;

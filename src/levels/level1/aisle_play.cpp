@@ -23,7 +23,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kParked{100000, 100000};
 constexpr Vec2 kOverBin{447, 297}, kOverCart{360, 292};
 constexpr float kOverPlace = 70;
 constexpr int kHeldZ = 100;
@@ -75,11 +74,11 @@ void Phase_1::pointAt(Vec2 onScene) {
 }
 
 void Phase_1::parkArrow() {
-    pointerArrow->setPosition(kParked);
+    pointerArrow->setPosition(kParkedPoint);
 }
 
 bool Phase_1::onTouchBegan(const engine::Touch& touch) {
-    touchPoint = GameScene::touchPoint(touch);
+    touchPoint = layerPoint(touch);
     trolleyTouchPoint = trolley->toLocal(touch.location);
     const Vec2 world = worldLayer->toLocal(touch.location);
     // An end that never came leaves a food in the hand: it goes home before anything else is picked.
@@ -95,18 +94,24 @@ bool Phase_1::onTouchBegan(const engine::Touch& touch) {
             heldKind = hintMode = 1;
             pointAt(kOverBin);
         }
-        if (freshFood[k]->boundingBox().contains(trolleyTouchPoint) && freshFood[k]->opacity() == kLive) {
-            settingPanel()->setVisible(false);
-            freshFood[k]->setLocalZOrder(kHeldZ);
-            unschedule(&Phase_1::Hint_Animation);
-            scheduleOnce(&Phase_1::Food_IN_put, 0);
-            heldItem = k;
-            Hint_phase1->HideHint();
-            heldKind = hintMode = 2;
-            const Vec2 place = placeOnScene(slotItem[k]);
-            pointAt({place.x, place.y + kOverPlace});
-            return true;
-        }
+    }
+    // The fresh foods lie heaped in the trolley: the one that shows under the finger is taken.
+    int fresh = 0;
+    for (int k = 1; k <= kSlots; ++k) {
+        if (!freshFood[k]->drawnBox().contains(trolleyTouchPoint) || freshFood[k]->opacity() != kLive) continue;
+        if (showsOver(*freshFood[k], fresh == 0 ? nullptr : freshFood[fresh], trolleyTouchPoint)) fresh = k;
+    }
+    if (fresh != 0) {
+        settingPanel()->setVisible(false);
+        freshFood[fresh]->setLocalZOrder(kHeldZ);
+        unschedule(&Phase_1::Hint_Animation);
+        scheduleOnce(&Phase_1::Food_IN_put, 0);
+        heldItem = fresh;
+        Hint_phase1->HideHint();
+        heldKind = hintMode = 2;
+        const Vec2 place = placeOnScene(slotItem[fresh]);
+        pointAt({place.x, place.y + kOverPlace});
+        return true;
     }
 
     if (rightButton->boundingBox().contains(world) && rightButton->opacity() == kLive && scrolling == 0) {
@@ -116,14 +121,18 @@ bool Phase_1::onTouchBegan(const engine::Touch& touch) {
     }
 
     if (heldKind == 3) {
-        for (int i = 1; i <= kFoods; ++i) {
-            const auto n = static_cast<std::size_t>(i);
-            if (!stallFood[n]->boundingBox().contains(world) || taken[n]) continue;
+        // The foods stand close on the shelves: the one that shows under the finger is held.
+        std::size_t shown = 0;
+        for (std::size_t n = 1; n <= kFoods; ++n) {
+            if (!stallFood[n]->drawnBox().contains(world) || taken[n]) continue;
+            if (showsOver(*stallFood[n], shown == 0 ? nullptr : stallFood[shown], world)) shown = n;
+        }
+        if (shown != 0) {
             settingPanel()->setVisible(false);
             unschedule(&Phase_1::Hint_Animation);
             engine::Audio::current().stopEffect(requestVoiceId);
             scheduleOnce(&Phase_1::Food_IN_put, 0);
-            heldItem = i;  // Of overlapping foods the one in front is held.
+            heldItem = static_cast<int>(shown);
             Hint_phase1->HideHint();
             hintMode = 3;
             pointAt(kOverCart);
@@ -175,6 +184,7 @@ void Phase_1::beginScroll() {
     scheduleOnce(&Phase_1::Hint_Animation, kHintAfterScroll);
     TapSound();
     scrolling = 1;
+    scrollPressed = true;
 }
 
 void Phase_1::slidePage(float by, const char* walk) {
@@ -196,7 +206,7 @@ void Phase_1::slidePage(float by, const char* walk) {
 }
 
 void Phase_1::onTouchMoved(const engine::Touch& touch) {
-    touchPoint = GameScene::touchPoint(touch);
+    touchPoint = layerPoint(touch);
     trolleyTouchPoint = trolley->toLocal(touch.location);
     const Vec2 world = worldLayer->toLocal(touch.location);
 
@@ -341,7 +351,7 @@ void Phase_1::endStageOne() {
     progress = kSlots + 1;
     for (int b = 1; b <= 2; ++b) {
         bee[static_cast<std::size_t>(b)]->stopAllActions();
-        bee[static_cast<std::size_t>(b)]->setPosition(kParked);
+        bee[static_cast<std::size_t>(b)]->setPosition(kParkedPoint);
     }
     hintMode = 2;
     unschedule(&Phase_1::Idal_Effect);
@@ -391,7 +401,7 @@ void Phase_1::win() {
 }
 
 void Phase_1::onTouchEnded(const engine::Touch& touch) {
-    const Vec2 at = GameScene::touchPoint(touch);
+    const Vec2 at = layerPoint(touch);
     char line[64];
     std::snprintf(line, sizeof line, "fpp Vec2(POSX*%2.0f,POSY*%2.0f)", at.x, at.y);
     engine::log(line);
@@ -422,17 +432,16 @@ void Phase_1::onTouchEnded(const engine::Touch& touch) {
         scheduleOnce(&Phase_1::setZOrder_class, 0);
         engine::Sprite* food = stallFood[static_cast<std::size_t>(i)];
         food->run(engine::moveTo(0, homePos[static_cast<std::size_t>(i)]));
-        wrongFlag = 1;
+        bool wrongFlag = true;
         for (int j = 1; j <= kSlots; ++j) {
-            if (panelFood[j]->tag() == food->tag()) wrongFlag = 0;
+            if (panelFood[j]->tag() == food->tag()) wrongFlag = false;
         }
-        if (wrongFlag) {
-            wrongFlag = 0;
-            scheduleOnce(&Phase_1::Wrong_Appriton_Sound, 0);
-        }
+        if (wrongFlag) scheduleOnce(&Phase_1::Wrong_Appriton_Sound, 0);
     }
-    if (scrolling == 1) {
+    // A button held down for longer than its scroll still comes back up with the finger.
+    if (scrolling == 1 || scrollPressed) {
         rightButton->setScale(1);
         leftButton->setScale(1);
+        scrollPressed = false;
     }
 }

@@ -30,7 +30,6 @@ float wide() {
     return static_cast<float>(I5_Width);
 }
 
-constexpr Vec2 kParked{100000, 100000};
 constexpr int kArrowZ = 1200, kLayersZ = 1000;
 constexpr float kArrowJump = 5;
 
@@ -101,7 +100,7 @@ constexpr float kFirstInputLock = 7.6f, kInputLock = 2;
 bool Phase_1::init() {
     start({.analyticsName = "Phase_1"});
     runningView = 1;
-    pointerArrow = createSprite(this, HintAnimation::kArrowPicture, kParked, kArrowZ);
+    pointerArrow = createSprite(this, HintAnimation::kArrowPicture, kParkedPoint, kArrowZ);
     pointerArrow->run(engine::repeatForever(engine::jumpBy(1, {0, 0}, kArrowJump, 1)));
     partical_pase1 = add(ParticleSetup::create(), kLayersZ);
     Phase_1_Char = static_cast<int>(engine::arc4random() % 6) + 1;

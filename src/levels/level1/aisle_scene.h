@@ -168,11 +168,11 @@ private:
     engine::Layer* worldLayer = nullptr;
     Foods<bool> taken{};
     Foods<bool> wanted{};
-    bool leftKindWanted = false;
     Slots<bool> binned{};
     Slots<int> slotItem{};
     int progress = 0;
     int scrolling = 0;
+    bool scrollPressed = false;  // A scroll button is down under the finger, at its pressed size.
     int page = 0;
     int scrollPromptOn = 0;
     int idleLoopOn = 0;
@@ -196,7 +196,6 @@ private:
     std::uint32_t binSoundId = 0;
     std::uint32_t instructionVoiceId = 0;
     int voiceLock = 0;
-    int wrongFlag = 0;
     std::uint32_t requestVoiceId = 0;
     std::uint32_t buzzId = 0;
 };

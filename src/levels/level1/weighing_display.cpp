@@ -1,6 +1,7 @@
 // The scale: a bag slides on, its price is drawn, the display flickers for 1.5 s and stops on the price, which is
 // written down for the till.
 
+#include <array>
 #include <string>
 
 #include "engine/actions/actions.h"
@@ -45,7 +46,7 @@ void Shoping_view::Display_Nmuber_countr_Start() {
 
 void Shoping_view::Counter_in_Display() {
     if (counterStopped == 0) {
-        countDigit[1] = 0;
+        std::array<int, 6> countDigit{};
         for (int place : {2, 5, 4})
             countDigit[static_cast<std::size_t>(place)] = static_cast<int>(engine::arc4random() % 10);
         for (int place : kDigitPlaces) {

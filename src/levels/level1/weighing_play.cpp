@@ -53,7 +53,7 @@ void Shoping_view::touch_display() {
 }
 
 bool Shoping_view::onTouchBegan(const engine::Touch& touch) {
-    touchPos = touchPoint(touch);
+    touchPos = layerPoint(touch);
     for (int i = 1; i <= kButtons; ++i) {
         const auto n = static_cast<std::size_t>(i);
         if (!buttonNormal[n]->boundingBox().contains(touchPos) || expectedButton != i) continue;
@@ -90,7 +90,7 @@ bool Shoping_view::onTouchBegan(const engine::Touch& touch) {
 }
 
 void Shoping_view::onTouchMoved(const engine::Touch& touch) {
-    touchPos = touchPoint(touch);
+    touchPos = layerPoint(touch);
     if (bagDraggable == 0 || selected == 0) return;
     engine::Sprite* bag = foodBag[static_cast<std::size_t>(selected)];
     bag->setLocalZOrder(kHeldZ);
@@ -142,7 +142,7 @@ void Shoping_view::closePress() {
 }
 
 void Shoping_view::onTouchEnded(const engine::Touch& touch) {
-    touchPos = touchPoint(touch);
+    touchPos = layerPoint(touch);
     if (buttonDown != 0) {
         closePress();
     } else if (bagDraggable != 0 && selected != 0) {

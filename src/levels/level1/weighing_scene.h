@@ -112,7 +112,6 @@ private:
     Buttons<int> productKind{};
     Bags<int> bagKind{};
     level1::ScalePrice priceDigit;
-    std::array<int, 6> countDigit{};
     std::array<int, 3> priceValue{};
     int counterStopped = 0;
     int bagNo = 0;

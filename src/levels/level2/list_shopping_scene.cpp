@@ -8,6 +8,7 @@
 #include "globals/handover.h"
 #include "globals/navigation.h"
 #include "levels/level2/chore_popup.h"
+#include "levels/level2/shelf_help.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
@@ -31,8 +32,7 @@ constexpr Vec2 kPanelBelow{725, -90};
 constexpr int kPanelZ = 50;
 
 constexpr float kHandScale = 0.7f;
-constexpr float kFirstHint = 7.0f, kHintEvery = 2.75f;
-constexpr unsigned kHintRepeats = 1000;
+constexpr float kFirstHint = 7.0f;
 
 }  // namespace
 
@@ -56,14 +56,10 @@ bool Phase2_View2_shoppingView::init() {
     hand_->setScale(kHandScale);
     hand_->setAnchor({0.05f, 0.6f});
     hand_->setVisible(false);
-    repeatHandHint(kFirstHint);
+    level2::repeatHandHint(*this, kHandHintEvery, kFirstHint);
     HintPanelOpen();
     run(engine::sequence(engine::wait(1.5f), FxSoundAction::create("LET ME DO SOME SHOPPING .mp3", 2.1f, 0)));
     return true;
-}
-
-void Phase2_View2_shoppingView::repeatHandHint(float first) {
-    schedule(&Phase2_View2_shoppingView::showHandIndication, kHintEvery, kHintRepeats, first);
 }
 
 void Phase2_View2_shoppingView::addTrolley() {

@@ -26,6 +26,9 @@ public:
     /// A tap here opens the thought bubble again: the mother's head. The mothers stand so low in the trolley that
     /// the zone reaches down to their chins, and the goods that her head hides cannot be picked through it.
     static constexpr engine::Rect kThoughtZone{35, 330, 115, 220};
+    /// The panel's close: a wait, the drop off the screen, and the time it stays down before the next turn opens it.
+    static constexpr float kPanelDropAfter = 0.5f, kPanelDrop = 0.5f, kPanelStaysDown = 4.25f;
+    static constexpr float kNextTurnAfterClose = kPanelDropAfter + kPanelDrop + kPanelStaysDown;
 
     bool init() override;
 
@@ -71,8 +74,8 @@ protected:
     void onBackKey() override;
 
 private:
-    /// The hand shows the way again and again, the first time after `first` seconds.
-    void repeatHandHint(float first);
+    /// The hand shows the way again this often.
+    static constexpr float kHandHintEvery = 2.75f;
 
     // Each customer's trolley waits off the left edge, her baby in its seat.
     static constexpr float kTrolleyOffX = -768;
@@ -102,8 +105,6 @@ private:
     int randChar_ = 0;
     int isPopupOpen_ = 0;
     std::uint32_t vocalLock_ = 0;
-    float momIdleDelay_ = 0;
-    float babyIdleDelay_ = 0;
     std::array<int, level2::kSlots + 1> slotItem_{};
 
     ParticleSetup* particleLayer_ = nullptr;

@@ -9,8 +9,10 @@
 #include "engine/core/random.h"
 #include "engine/scene/sprite.h"
 #include "globals/layout.h"
+#include "levels/level2/shelf_help.h"
 #include "levels/level2/shelf_puzzle_scene.h"
 #include "toolkit/particle_setup.h"
+#include "toolkit/scene_helpers.h"
 #include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
 #include "toolkit/timed_actions.h"
@@ -22,15 +24,9 @@ using engine::Vec2;
 constexpr std::uint8_t kPickable = 255, kTaken = 250;
 constexpr float kHeldScale = 1.5f;
 constexpr int kHeldZ = 100, kPanelZ = 12;
-constexpr Vec2 kOutOfReach{100000, 100000};
 constexpr float kFlyBack = 0.1f, kFadeIn = 0.03f;
-constexpr float kHintAfterRelease = 2.0f;
-constexpr float kVoiceLock = 1.0f;
 constexpr float kCompleteAfter = 1.5f, kNextViewAfter = 2.0f;
 constexpr Vec2 kSunk{512, -250};
-
-constexpr const char* kPraise[] = {"GOOD JOB .mp3",  "THAT'S RIGHT .mp3", "THAT'S CORRECT .mp3", "VERY WELL DONE .mp3",
-                                   "EXCELLENT .mp3", "MARVELOUS .mp3",    "TOO GOOD.mp3",        "CORRECT .mp3"};
 
 }  // namespace
 
@@ -48,12 +44,12 @@ void Phase2_View1_ZigPuzzel::showHandIndication() {
     const Vec2 from = zigPiece_[1]->position();
     const Vec2 to = emptyPlaceOf(1)->position();
     hand_->run(engine::sequence(engine::place(from), engine::show(), engine::wait(0.35f), engine::moveTo(1.25f, to),
-                                engine::wait(0.5f), engine::hide(), engine::place(kOutOfReach)));
+                                engine::wait(0.5f), engine::hide(), engine::place(kParkedPoint)));
     hand_->run(engine::sequence(engine::rotateTo(0, -40), engine::wait(0.35f), engine::rotateTo(1.25f, 40)));
 }
 
 bool Phase2_View1_ZigPuzzel::onTouchBegan(const engine::Touch& touch) {
-    touchPos_ = touchPoint(touch);
+    touchPos_ = layerPoint(touch);
     // A lift that never arrived leaves a piece in the hand: it goes back to the panel first.
     if (selectedPiece_ != 0) sendHome();
     for (int j = 1; j <= level2::kPieces; ++j) {
@@ -81,7 +77,7 @@ void Phase2_View1_ZigPuzzel::pickUp(int j) {
 }
 
 void Phase2_View1_ZigPuzzel::onTouchMoved(const engine::Touch& touch) {
-    touchPos_ = touchPoint(touch);
+    touchPos_ = layerPoint(touch);
     if (selectedPiece_ == 0) return;
     engine::Sprite* piece = zigPiece_[selectedPiece_];
     piece->setPosition(dragPoint());
@@ -92,7 +88,7 @@ void Phase2_View1_ZigPuzzel::place() {
     const int item = pieceItemOf(selectedPiece_);
     auto* empty = static_cast<engine::Sprite*>(emptyPlaceOf(selectedPiece_));
     empty->setTexture(level2::goodsPicture(mainBunch_, item));
-    zigPiece_[selectedPiece_]->setPosition(kOutOfReach);
+    zigPiece_[selectedPiece_]->setPosition(kParkedPoint);
     const Vec2 middle{empty->position().x, empty->position().y + empty->boundingBox().height / 2};
     particleLayer_->ResetParticle(false, middle, 0.05f);
     settingPanel()->setVisible(true);
@@ -104,7 +100,7 @@ void Phase2_View1_ZigPuzzel::place() {
 }
 
 void Phase2_View1_ZigPuzzel::onTouchEnded(const engine::Touch& touch) {
-    touchPos_ = touchPoint(touch);
+    touchPos_ = layerPoint(touch);
     char line[96];
     std::snprintf(line, sizeof line, "mainItemPos[%d][%d]=Vec2(POSX*%3.0f,POSY*%3.0f);", 0, 0, touchPos_.x,
                   touchPos_.y);
@@ -123,13 +119,11 @@ void Phase2_View1_ZigPuzzel::sendHome() {
     piece->setLocalZOrder(kPanelZ);
     selectedPiece_ = 0;
     settingPanel()->setVisible(true);
-    if (placedCount_ == 0) repeatHandHint(kHintAfterRelease);
+    if (placedCount_ == 0) level2::repeatHandHint(*this, kHandHintEvery, level2::kHandHintAfterRelease);
 }
 
 void Phase2_View1_ZigPuzzel::appreciationVocal() {
-    if (vocalLock_ != 0) return;
-    vocalLock_ = engine::Audio::current().playEffect(kPraise[engine::arc4random() & 7]);
-    scheduleOnce(&Phase2_View1_ZigPuzzel::setVocalOn, kVoiceLock);
+    level2::praiseUnlessLocked(*this, vocalLock_, &Phase2_View1_ZigPuzzel::setVocalOn);
 }
 
 void Phase2_View1_ZigPuzzel::setVocalOn() {

@@ -47,8 +47,8 @@ protected:
     void onBackKey() override;
 
 private:
-    /// The hand shows the way again and again, the first time after `first` seconds.
-    void repeatHandHint(float first);
+    /// The hand shows the way again this often.
+    static constexpr float kHandHintEvery = 3.0f;
 
     void addShelf();
     void addPanel();

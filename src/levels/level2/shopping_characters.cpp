@@ -8,12 +8,11 @@
 #include "engine/core/random.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "levels/level2/list_shopping_scene.h"
+#include "levels/level2/shelf_help.h"
 #include "toolkit/idle_loop.h"
 #include "toolkit/timed_actions.h"
 
 namespace {
-
-constexpr float kVoiceLock = 1.0f;
 
 constexpr IdleMove kBabyMoves[] = {
     {"Idle_EB", nullptr},
@@ -28,9 +27,6 @@ constexpr IdleMove kBabyMoves[] = {
 
 constexpr const char* kMomMoves[] = {"Idle_EB", "Right", "Baby_Love", "Down", nullptr, "Left", "Idle_EB", "Right"};
 constexpr int kVoicedMove = 4;
-
-constexpr const char* kPraise[] = {"GOOD JOB .mp3",  "THAT'S RIGHT .mp3", "THAT'S CORRECT .mp3", "VERY WELL DONE .mp3",
-                                   "EXCELLENT .mp3", "MARVELOUS .mp3",    "TOO GOOD.mp3",        "CORRECT .mp3"};
 
 }  // namespace
 
@@ -52,13 +48,13 @@ void Phase2_View2_shoppingView::char_idealAnimation() {
                          : "Mom " + std::to_string(randChar_ - 2) + "_Laughing.mp3";
         move.sound = voice.c_str();
     }
-    momIdleDelay_ = playIdleMove(*mom_, move);
-    mom_->run(engine::sequence(engine::wait(momIdleDelay_), engine::call([this] { char_idealAnimation(); })));
+    const float momIdleDelay = playIdleMove(*mom_, move);
+    mom_->run(engine::sequence(engine::wait(momIdleDelay), engine::call([this] { char_idealAnimation(); })));
 }
 
 void Phase2_View2_shoppingView::baby_idealAnimation() {
-    babyIdleDelay_ = playIdleMove(*baby_, kBabyMoves[engine::arc4random() & 7]);
-    baby_->run(engine::sequence(engine::wait(babyIdleDelay_), engine::call([this] { baby_idealAnimation(); })));
+    const float babyIdleDelay = playIdleMove(*baby_, kBabyMoves[engine::arc4random() & 7]);
+    baby_->run(engine::sequence(engine::wait(babyIdleDelay), engine::call([this] { baby_idealAnimation(); })));
 }
 
 void Phase2_View2_shoppingView::char_ToolComplateAnimation() {
@@ -82,9 +78,7 @@ void Phase2_View2_shoppingView::char_ToolComplateAnimation() {
 }
 
 void Phase2_View2_shoppingView::appreciationVocal() {
-    if (vocalLock_ != 0) return;
-    vocalLock_ = engine::Audio::current().playEffect(kPraise[engine::arc4random() & 7]);
-    scheduleOnce(&Phase2_View2_shoppingView::setVocalOn, kVoiceLock);
+    level2::praiseUnlessLocked(*this, vocalLock_, &Phase2_View2_shoppingView::setVocalOn);
 }
 
 void Phase2_View2_shoppingView::setVocalOn() {

@@ -11,6 +11,7 @@
 #include "globals/level_tables.h"
 #include "levels/level2/chore_popup.h"
 #include "levels/level2/list_shopping_scene.h"
+#include "levels/level2/shelf_help.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
@@ -26,15 +27,14 @@ constexpr float kPeek = 0.5f;
 constexpr int kHeldZ = 100, kInTrolleyZ = 20;
 constexpr float kLandY = 125;
 constexpr float kGoHome = 0.1f;
-constexpr float kHintAfterRelease = 2.0f;
 constexpr Vec2 kBurstAt{315, 185};
 constexpr float kTickGrow = 1.5f;
 constexpr float kFullTrolleyLock = 2.0f;
 constexpr float kWrongBackAfter = 2.0f, kWrongBack = 0.25f;
 constexpr float kCloseAfter = 1.0f;
-// Input stays off from the third right good until the next turn's own lock takes over (the panel brings the next
-// turn 5.25 s after the close).
-constexpr float kTurnEndLock = kCloseAfter + 5.25f + 0.5f;
+// Input stays off from the third right good until the next turn's own lock takes over, half a second after the
+// panel has brought the next turn.
+constexpr float kTurnEndLock = kCloseAfter + Phase2_View2_shoppingView::kNextTurnAfterClose + 0.5f;
 constexpr float kPopupShown = 4.0f;
 
 struct NoVoice {
@@ -59,7 +59,7 @@ engine::Sprite* Phase2_View2_shoppingView::goodInSlot(int slot) const {
 }
 
 bool Phase2_View2_shoppingView::onTouchBegan(const engine::Touch& touch) {
-    touchPos_ = touchPoint(touch);
+    touchPos_ = layerPoint(touch);
     panelTouchPos_ = hintPanel_->toLocal(toWorld(touchPos_));
     // A lift that never arrived leaves a good in the hand: it goes home first.
     if (selectedItem_ > 0 && selectedCopy_ > 0) sendHeldHome();
@@ -119,7 +119,7 @@ void Phase2_View2_shoppingView::pickUp(int item, int copy) {
 }
 
 void Phase2_View2_shoppingView::onTouchMoved(const engine::Touch& touch) {
-    touchPos_ = touchPoint(touch);
+    touchPos_ = layerPoint(touch);
     if (selectedItem_ == 0 || selectedCopy_ == 0) return;
     engine::Sprite* good = mainItem_[selectedItem_][selectedCopy_];
     good->setPosition({touchPos_.x, touchPos_.y + 30 + 0.25f * static_cast<float>(I5_Width)});
@@ -169,12 +169,13 @@ void Phase2_View2_shoppingView::putInTrolley(int slot) {
 }
 
 void Phase2_View2_shoppingView::onTouchEnded(const engine::Touch& touch) {
-    touchPos_ = touchPoint(touch);
+    touchPos_ = layerPoint(touch);
     hintLayer_->HideRoundHint();
     settingPanel()->setVisible(true);
     if (selectedItem_ > 0 && selectedCopy_ > 0) {
         sendHeldHome();
-        if (trolleyCount_ < 1 && turnNo_ == 1) repeatHandHint(kHintAfterRelease);
+        if (trolleyCount_ < 1 && turnNo_ == 1)
+            level2::repeatHandHint(*this, kHandHintEvery, level2::kHandHintAfterRelease);
     }
     LogTouch(touchPos_, kPaddedTouchLog);
 }

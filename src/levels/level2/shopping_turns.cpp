@@ -23,12 +23,22 @@ using engine::Vec2;
 constexpr float kTurnLock = 3.5f;
 constexpr Vec2 kPanelUp{725, 200}, kPanelDown{725, -190};
 constexpr float kPanelSpring = 1.0f;
+constexpr float kPanelEntryAfter = 0.2f, kPanelEntry = 0.4f, kPanelExitAfter = 0.8f, kPanelExit = 0.4f;
+constexpr float kFirstVoiceAfter = 3.2f, kFirstVoice = 2.37f;
 constexpr Vec2 kOutRight{1200, 0};
 constexpr float kRollIn = 1.5f, kRollOut = 5.0f;
+constexpr float kTyreTurnIn = 1200, kTyreTurnOut = 1500;  // Degrees.
+constexpr float kTrolleySoundAfter = 1.5f, kTrolleySound = 1.5f;
 constexpr float kPopupAfter = 3.0f, kBabyIdleAfter = 3.5f, kMomIdleAfter = 4.5f;
 constexpr float kMomScale = 0.7f;
 constexpr Vec2 kMomAt{45, 30}, kMomLastAt{60, 40};
 constexpr std::uint8_t kMomShadowOpacity = 190;
+// In the trolley's back half: the mother behind her kitten, and level with it on turn 2.
+constexpr int kMomZ = 3, kBabyZ = 5, kMiddleTurnMomZ = 5, kShadowZ = -1;
+// The hand shows the first wanted good: it waits on the shelf, glides to the trolley and stays a moment.
+constexpr float kHandWaits = 0.35f, kHandGlide = 1.0f, kHandStays = 0.5f;
+constexpr Vec2 kHandInTrolley{315, 185};
+constexpr float kBurstAfter = 0.5f;
 constexpr float kLevelDoneLock = 10000;
 constexpr float kToCheckout = 4.0f;
 
@@ -56,7 +66,8 @@ void Phase2_View2_shoppingView::HintPanelOpen() {
     selectedItem_ = selectedCopy_ = 0;
     if (++turnNo_ > level2::kTurns) return;
     if (turnNo_ == 1) {
-        run(engine::sequence(engine::wait(3.2f), FxSoundAction::create("TIME TO PICK THINGS I NEED.mp3", 2.37f, 0)));
+        run(engine::sequence(engine::wait(kFirstVoiceAfter),
+                             FxSoundAction::create("TIME TO PICK THINGS I NEED.mp3", kFirstVoice, 0)));
     }
     trolleyCount_ = 0;
     for (int s = 1; s <= level2::kSlots; ++s) {
@@ -72,7 +83,7 @@ void Phase2_View2_shoppingView::HintPanelOpen() {
     }
     SetTouchOffWithDuration(kTurnLock);
     hintPanel_->run(engine::sequence(engine::wait(0), engine::elasticOut(engine::moveTo(kPanelSpring, kPanelUp))));
-    run(engine::sequence(engine::wait(0.2f), FxSoundAction::create("Panel Entry.mp3", 0.4f, 0)));
+    run(engine::sequence(engine::wait(kPanelEntryAfter), FxSoundAction::create("Panel Entry.mp3", kPanelEntry, 0)));
     charactorComeIn();
 }
 
@@ -93,13 +104,13 @@ void Phase2_View2_shoppingView::charactorComeIn() {
     auto mom = engine::SkeletonNode::create("Mom_" + n + ".json", "Mom_" + n + ".atlas");
     mom->setScale(kMomScale);
     mom->setPosition(kMomAt);
-    mom_ = trolleyBackLayer_->add(std::move(mom), 3);
+    mom_ = trolleyBackLayer_->add(std::move(mom), kMomZ);
     auto baby = engine::SkeletonNode::create("cat_baby_front_" + n + ".json", "cat_baby_front_" + n + ".atlas");
     baby->setScale(kBabyScale);
     baby->setPosition(kBabyAt);
-    baby_ = trolleyBackLayer_->add(std::move(baby), 5);
+    baby_ = trolleyBackLayer_->add(std::move(baby), kBabyZ);
     engine::Sprite* shadow =
-        createSprite(mom_, "Phase2_charShadow.png", isMiddleTurn(turnNo_) ? Vec2{24, 63} : Vec2{26, 63}, -1);
+        createSprite(mom_, "Phase2_charShadow.png", isMiddleTurn(turnNo_) ? Vec2{24, 63} : Vec2{26, 63}, kShadowZ);
     shadow->setOpacity(kMomShadowOpacity);
     mom_->setSlotAlpha("shadow", 0);  // The scene's shadow stands in for her own.
 
@@ -109,7 +120,7 @@ void Phase2_View2_shoppingView::charactorComeIn() {
     scheduleOnce(&Phase2_View2_shoppingView::openHintPopUp, kPopupAfter);
     scheduleOnce(&Phase2_View2_shoppingView::baby_idealAnimation, kBabyIdleAfter);
     if (isMiddleTurn(turnNo_)) {
-        mom_->setLocalZOrder(5);
+        mom_->setLocalZOrder(kMiddleTurnMomZ);
     } else {
         mom_->setScale(kMomScale);
         mom_->setPosition(kMomLastAt);
@@ -122,16 +133,17 @@ void Phase2_View2_shoppingView::charactorComeIn() {
         half->setPosition({kTrolleyOffX, 0});
         half->run(engine::moveTo(kRollIn, parked));
     }
-    for (int t = 1; t <= 4; ++t) trolleyTyre_[t]->run(engine::rotateBy(kRollIn, 1200));
-    trolleyBackLayer_->run(engine::sequence(engine::wait(1.5f), FxSoundAction::create("Trolly New.mp3", 1.5f, 0)));
+    for (int t = 1; t <= 4; ++t) trolleyTyre_[t]->run(engine::rotateBy(kRollIn, kTyreTurnIn));
+    trolleyBackLayer_->run(
+        engine::sequence(engine::wait(kTrolleySoundAfter), FxSoundAction::create("Trolly New.mp3", kTrolleySound, 0)));
 }
 
 void Phase2_View2_shoppingView::showHandIndication() {
     hand_->stopAllActions();
     const int first = level2::wantedItem(mainBunch_, turnNo_, 1);
     hand_->run(engine::sequence(engine::place(level2::shelfPlace(mainBunch_, first, 1)), engine::show(),
-                                engine::wait(0.35f), engine::moveTo(1.0f, {315, 185}), engine::wait(0.5f),
-                                engine::hide(), engine::place({100000, 100000})));
+                                engine::wait(kHandWaits), engine::moveTo(kHandGlide, kHandInTrolley),
+                                engine::wait(kHandStays), engine::hide(), engine::place(kParkedPoint)));
 }
 
 void Phase2_View2_shoppingView::HintPanelClose() {
@@ -143,22 +155,22 @@ void Phase2_View2_shoppingView::HintPanelClose() {
         bought->run(engine::sequence(engine::wait(0), engine::moveBy(kRollOut, kOutRight), FxZorderLocal::create(z),
                                      engine::call([bought] { bought->setOpacity(level2::kFree); })));
     }
-    hintPanel_->run(engine::sequence(engine::wait(0.5f), engine::moveTo(0.5f, kPanelDown), engine::wait(4.25f),
-                                     engine::call([this] { HintPanelOpen(); })));
-    run(engine::sequence(engine::wait(0.8f), FxSoundAction::create("Panel Exit.mp3", 0.4f, 0)));
+    hintPanel_->run(engine::sequence(engine::wait(kPanelDropAfter), engine::moveTo(kPanelDrop, kPanelDown),
+                                     engine::wait(kPanelStaysDown), engine::call([this] { HintPanelOpen(); })));
+    run(engine::sequence(engine::wait(kPanelExitAfter), FxSoundAction::create("Panel Exit.mp3", kPanelExit, 0)));
     if (turnNo_ < level2::kTurns) return;
     engine::log("LevelComplate");
     SetTouchOffWithDuration(kLevelDoneLock);
-    particleLayer_->ResetParticle(true, {}, 0.5f);
+    particleLayer_->ResetParticle(true, {}, kBurstAfter);
     scheduleOnce([](float) { replaceSCene(); }, kToCheckout, "replaceSCene");
 }
 
 void Phase2_View2_shoppingView::charactorGoOut() {
     for (engine::Layer* half : {trolleyBackLayer_, trolleyFrontLayer_}) half->run(engine::moveTo(kRollOut, kOutRight));
-    trolleyBackLayer_->run(engine::sequence(FxSoundAction::create("Trolly New.mp3", 1.5f, 0),
-                                            FxSoundAction::create("Trolly New.mp3", 1.5f, 0),
-                                            FxSoundAction::create("Trolly New.mp3", 1.5f, 0)));
-    for (int t = 1; t <= 4; ++t) trolleyTyre_[t]->run(engine::rotateBy(kRollOut, 1500));
+    trolleyBackLayer_->run(engine::sequence(FxSoundAction::create("Trolly New.mp3", kTrolleySound, 0),
+                                            FxSoundAction::create("Trolly New.mp3", kTrolleySound, 0),
+                                            FxSoundAction::create("Trolly New.mp3", kTrolleySound, 0)));
+    for (int t = 1; t <= 4; ++t) trolleyTyre_[t]->run(engine::rotateBy(kRollOut, kTyreTurnOut));
     mom_->stopAllActions();
     mom_->clearTracks();
     setWalk(*mom_, 5, "_withboy");

@@ -7,7 +7,6 @@
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
@@ -28,6 +27,8 @@ constexpr float kBubbleSoundDelay = 3.0f;
 constexpr float kPlateWait = 3.5f;
 constexpr float kPlateGrow = 0.3f;
 constexpr Vec2 kPlateHome{521, 274};
+// The customer under the plate, the plate under the table's foods; a picture at the bottom of its cloud.
+constexpr int kPlateZ = 3, kTableFoodZ = 4, kCustomerZ = 2, kCloudPictureZ = 0;
 
 struct Walker {
     float scale;
@@ -42,9 +43,6 @@ constexpr float kFootstepsWait = 0.5f;
 constexpr int kFootsteps = 3;
 constexpr float kOrderVoiceDelay = 2.0f;
 
-constexpr const char* kExpressions[] = {"", "Idle_EB", "Right", "Left", "Down", "", "Left", "Idle_EB", "Right"};
-constexpr int kCheerfulExpression = 5;
-
 constexpr const char* kPraise[] = {"SUPERB .mp3", "GOOD 1 .mp3", "BEAUTIFUL .mp3", "AMAZING .mp3", "WOW .mp3"};
 constexpr float kVoiceLock = 2.0f;
 
@@ -52,6 +50,8 @@ constexpr float kProgressStep = 100.0f / phase3_foodview::kCustomersToServe;
 constexpr float kProgressSeconds = 1.0f;
 constexpr Vec2 kHintTarget{554, 270};
 constexpr int kHintRounds = 1000;
+constexpr float kHintAfter = 0;
+constexpr int kHintGlide = 1;
 
 bool isBoy(int customer) {
     return customer <= 2;
@@ -78,7 +78,7 @@ void phase3_foodview::Thinking_cloud_action() {
                                 engine::together(engine::moveTo(kCloudGrow, kCloudHome),
                                                  engine::elasticInOut(engine::scaleTo(kCloudGrow, 1)))));
     scheduleOnce(&phase3_foodview::Bubble_sound, kBubbleSoundDelay);
-    plate->setLocalZOrder(3);
+    plate->setLocalZOrder(kPlateZ);
     plate->run(engine::sequence(engine::wait(kPlateWait), engine::together(engine::moveTo(kPlateGrow, kPlateHome),
                                                                            engine::scaleTo(kPlateGrow, 1))));
     order_ = food_counter::drawOrder();
@@ -92,7 +92,7 @@ void phase3_foodview::Thinking_cloud_action() {
         std::snprintf(line, sizeof line, "rand=%d", item);
         engine::log(line);
         engine::Sprite* picture = createSprite(cloud, "ph3_popup_item" + std::to_string(item) + ".png",
-                                               food_counter::cloudPlace(order_.size, k), 0);
+                                               food_counter::cloudPlace(order_.size, k), kCloudPictureZ);
         picture->setTag(item);
         cloud_item[static_cast<std::size_t>(k)] = picture;
     }
@@ -102,7 +102,7 @@ void phase3_foodview::resetCounter() {
     for (int n = 1; n <= food_counter::kFoods; ++n) {
         engine::Sprite* food = tableItem(n);
         food->stopAllActions();
-        food->setLocalZOrder(4);
+        food->setLocalZOrder(kTableFoodZ);
         plateItem(n)->setVisible(false);
         food->setPosition(tableHome(n));
         food->setTexture("ph3_table_item" + std::to_string(n) + ".png");
@@ -118,7 +118,7 @@ void phase3_foodview::Character_action() {
     const std::string name =
         isBoy(customer_no) ? "cat_" + std::to_string(customer_no) : "Mom_" + std::to_string(customer_no - 2);
     // The customer before has walked off the screen and stays there: its finished actions still name it.
-    customer = add(engine::SkeletonNode::create(name + ".json", name + ".atlas"), 2);
+    customer = add(engine::SkeletonNode::create(name + ".json", name + ".atlas"), kCustomerZ);
     customer->setScale(walker.scale);
     customer->setPosition(walker.start);
     customer->run(engine::moveTo(kWalkIn, walker.stop));
@@ -135,13 +135,8 @@ void phase3_foodview::Character_action() {
 }
 
 void phase3_foodview::Random_expression() {
-    const int expression = static_cast<int>(engine::arc4random() & 7) + 1;
-    const char* animation = expression == kCheerfulExpression ? cheerAnimation(customer_no) : kExpressions[expression];
-    customer->setAnimation(1, animation, false);
-    if (expression == kCheerfulExpression) cheer();
-    const float seconds = GetAnimationDuration(customer, animation) + GetAnimationDuration(customer, "Idle");
-    customer->addAnimation(1, "Idle", false);
-    customer->run(engine::sequence(engine::wait(seconds), engine::call([this] { Random_expression(); })));
+    idleLoop(*customer, kGlanceMoves,
+             {.resetPose = false, .ownMove = cheerAnimation(customer_no), .ownSound = cheerVoice(customer_no)});
 }
 
 void phase3_foodview::Random_vocal() {
@@ -166,5 +161,5 @@ void phase3_foodview::Progress_action() {
 
 void phase3_foodview::Indication() {
     const Vec2 from = tableItem(order_.items[1])->position();
-    hint_layer->OneWayHintAnimation(0, from.x, from.y, kHintTarget.x, kHintTarget.y, kHintRounds, 1);
+    hint_layer->OneWayHintAnimation(kHintAfter, from.x, from.y, kHintTarget.x, kHintTarget.y, kHintRounds, kHintGlide);
 }

@@ -71,7 +71,6 @@ constexpr Vec2 kPuffBig{13, 40};
 constexpr float kPuffBigScale = 0.15f;
 constexpr Vec2 kPuffSmall{-30, 20};
 constexpr float kPuffSmallScale = 0.08f;
-constexpr Vec2 kPlateAway{100000, 100000};
 constexpr int kCounterLayerZ = 3;
 
 constexpr Vec2 kProgressFrame{522.862549f, 708.84613f};
@@ -154,7 +153,7 @@ void phase3_foodview::addPlate() {
     plate = createSprite(this, "ph3_plate.png", kPlateRest, kCounterLayerZ);
     plate->setScale(0);
     for (int n = 1; n <= food_counter::kFoods; ++n) {
-        engine::Sprite* food = createSprite(plate, "ph3_plate_item" + std::to_string(n) + ".png", kPlateAway, 3);
+        engine::Sprite* food = createSprite(plate, "ph3_plate_item" + std::to_string(n) + ".png", kParkedPoint, 3);
         food->setVisible(false);
         plate_item[static_cast<std::size_t>(n)] = food;
     }

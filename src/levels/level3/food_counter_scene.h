@@ -50,8 +50,10 @@ public:
     int servedCount() const { return served_count; }
     int customersDone() const { return customers_done; }
     int selectedItem() const { return selected_item; }
-    /// The square that a dragged food must touch to be judged, in the layer's points.
-    static constexpr engine::Rect kDropSquare{519, 360, 20, 20};
+    /// Where the middle of a dragged food's picture must show for it to be judged, in the layer's points: over the
+    /// plate as it stands for an order, from the front half of its face to just above its back rim, where a food rides
+    /// when the finger is on the plate. What shows beside the plate, before it or over the customer is not judged.
+    static constexpr engine::Rect kOverPlate{381, 240, 280, 125};
 
 protected:
     bool onTouchBegan(const engine::Touch& touch) override;

@@ -1,5 +1,5 @@
-// Serving: a food is picked from the counter, dragged above the finger and judged as soon as it touches the square
-// over the plate. A right one lands on the plate, a wrong one flies home; the last one sends the customer off.
+// Serving: a food is picked from the counter, dragged above the finger and judged as soon as it shows over the
+// plate. A right one lands on the plate, a wrong one flies home; the last one sends the customer off.
 
 #include <string>
 
@@ -29,7 +29,6 @@ constexpr float kHintAgainDelay = 0.5f;
 
 constexpr Vec2 kRise{0, 25};
 constexpr float kRiseSeconds = 0.3f;
-constexpr Vec2 kOffScreen{100000, 100000};
 constexpr float kOnPlateWait = 0.3f;
 constexpr Vec2 kPlatePlaces[] = {{}, {100, 105}, {180, 105}, {250, 105}};
 constexpr Vec2 kSparkle{526, 302};
@@ -68,23 +67,25 @@ constexpr float kLevelBurstDelay = 1.0f;
 }  // namespace
 
 bool phase3_foodview::onTouchBegan(const engine::Touch& touch) {
-    touch_pos = touchPoint(touch);
+    touch_pos = layerPoint(touch);
     // An end can be lost while input is off: whatever is still held goes home before anything else is picked.
     if (selected_item != 0) sendHome(*tableItem(selected_item));
     if (!counter_open) return true;
+    // Foods overlap on the counter: the one that the child sees under the finger is taken.
+    int picked = 0;
     for (int n = 1; n <= food_counter::kFoods; ++n) {
         engine::Sprite* food = tableItem(n);
-        if (food->opacity() == kFree && food->boundingBox().contains(touch_pos)) {
-            pickUp(n);
-            break;
-        }
+        if (food->opacity() != kFree || !food->drawnBox().contains(touch_pos)) continue;
+        if (showsOver(*food, picked == 0 ? nullptr : tableItem(picked), touch_pos)) picked = n;
     }
+    if (picked != 0) pickUp(picked);
     return true;
 }
 
 void phase3_foodview::pickUp(int item) {
     selected_item = item;
     engine::Sprite* food = tableItem(item);
+    food->stopAllActions();  // A refused food may still be flying home: from now on it follows the finger.
     if (hasDragPicture(item)) food->setTexture("ph3_table_item_second" + std::to_string(item) + ".png");
     hint_layer->HideHint();
     engine::Audio::current().playEffect("Tap button.mp3");
@@ -94,13 +95,13 @@ void phase3_foodview::pickUp(int item) {
 }
 
 void phase3_foodview::onTouchMoved(const engine::Touch& touch) {
-    touch_pos = touchPoint(touch);
+    touch_pos = layerPoint(touch);
     if (selected_item == 0) return;
     engine::Sprite* food = tableItem(selected_item);
     food->setPosition(touch_pos + kAboveFinger);
     food->setLocalZOrder(kDraggedZ);
     settingPanel()->setVisible(false);
-    if (!food->boundingBox().meets(kDropSquare)) return;
+    if (!kOverPlate.contains(food->drawnBox().centre())) return;
     for (int k = 1; k <= order_.size; ++k) {
         if (food->tag() == cloudItem(k)->tag() && !order_closed) {
             serve(*food, k);
@@ -131,7 +132,7 @@ void phase3_foodview::serve(engine::Sprite& food, int k) {
     hint_over = true;
 
     food.stopAllActions();
-    food.run(engine::sequence(engine::moveBy(kRiseSeconds, kRise), engine::place(kOffScreen)));
+    food.run(engine::sequence(engine::moveBy(kRiseSeconds, kRise), engine::place(kParkedPoint)));
     engine::Sprite* onPlate = plateItem(item);
     onPlate->setPosition(kPlatePlaces[served_count]);
     onPlate->run(engine::sequence(engine::wait(kOnPlateWait), engine::show()));
@@ -190,7 +191,7 @@ void phase3_foodview::completeOrder() {
 }
 
 void phase3_foodview::onTouchEnded(const engine::Touch& touch) {
-    touch_pos = touchPoint(touch);
+    touch_pos = layerPoint(touch);
     LogTouch(touch_pos, kPaddedTouchLog);
     if (selected_item == 0) return;
     sendHome(*tableItem(selected_item));

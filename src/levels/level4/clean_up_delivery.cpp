@@ -3,7 +3,6 @@
 
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
-#include "engine/core/random.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/director.h"
@@ -11,6 +10,7 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "levels/level4/clean_up_scene.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/idle_loop.h"
 #include "toolkit/setting_panel.h"
 #include "toolkit/timed_actions.h"
 
@@ -62,11 +62,9 @@ constexpr int kHeldZ = 1000;
 constexpr int kBoxZ = 100;
 constexpr int kShelvedZ = 3;
 constexpr float kFlyHome = 0.3f;
-constexpr float kRingLow = 0.8f;
-constexpr float kRingBeat = 0.7f;
 
 // The driver's idle turns, by a draw of six.
-constexpr const char* kDriverMoves[] = {"Idle_EB", "Happy", "Idle_EB", "Happy_Left", "Left", "Idle_EB"};
+constexpr IdleMove kDriverMoves[] = {{"Idle_EB"}, {"Happy"}, {"Idle_EB"}, {"Happy_Left"}, {"Left"}, {"Idle_EB"}};
 
 engine::Audio& audio() {
     return engine::Audio::current();
@@ -112,11 +110,7 @@ void Phase4::Truck_Anter() {
 }
 
 void Phase4::Idal_Effect() {
-    const char* move = kDriverMoves[engine::arc4random() % 6];
-    Truck_Driver->setAnimation(1, move, false);
-    Idle_Wait = GetAnimationDuration(Truck_Driver, move) + GetAnimationDuration(Truck_Driver, "Idle");
-    Truck_Driver->addAnimation(1, "Idle", false, 0);
-    Truck_Driver->run(engine::sequence(engine::wait(Idle_Wait), engine::call([this] { Idal_Effect(); })));
+    idleLoop(*Truck_Driver, kDriverMoves, {.resetPose = false});
 }
 
 void Phase4::Truck_Effect() {
@@ -138,9 +132,7 @@ void Phase4::takeBox(int box) {
     for (int spot = 2 * place - 1; spot <= 2 * place; ++spot) {
         engine::Sprite* ring = Box_Round[spot];
         if (ring->opacity() != kOpen) continue;
-        ring->setScale(1);
-        ring->run(engine::repeatForever(
-            engine::sequence(engine::scaleTo(kRingBeat, kRingLow), engine::scaleTo(kRingBeat, 1))));
+        pulseRing(ring);
         Hint[spot]->ShowArrowHint({ring->position().x, ring->position().y + 40}, 0, 0.5f, 1);
     }
 }

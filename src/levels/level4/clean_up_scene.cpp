@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/actions/actions.h"
-#include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/director.h"
@@ -16,7 +15,6 @@
 #include "globals/navigation.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/scene_helpers.h"
-#include "toolkit/screen.h"
 #include "toolkit/timed_actions.h"
 
 HintAnimation* hint_Phase4 = nullptr;
@@ -30,7 +28,6 @@ constexpr float kStartVoiceDelay = 0.7f;
 constexpr int kMainHintZ = 200;
 constexpr int kArrowHintZ = 50;
 constexpr int kRingZ = 99;
-constexpr Vec2 kParked{100000, 100000};
 constexpr const char* kRing = "Common_Indication_Round.png";
 
 constexpr float kShelfX[] = {0, 192, 527, 862};
@@ -179,16 +176,16 @@ void Phase4::startToolEntry() {
 }
 
 void Phase4::addToolsAndBin() {
-    Picker = createSprite(this, "garbage-picker-open.png", kParked, 100);
-    Mop = createSprite(this, "Water_top-part.png", kParked, 100);
-    Duster = createSprite(this, "phase4_dusting.png", kParked, 100);
-    Vacuum = createSprite(this, "hand-vacuum.png", kParked, 100);
+    Picker = createSprite(this, "garbage-picker-open.png", kParkedPoint, 100);
+    Mop = createSprite(this, "Water_top-part.png", kParkedPoint, 100);
+    Duster = createSprite(this, "phase4_dusting.png", kParkedPoint, 100);
+    Vacuum = createSprite(this, "hand-vacuum.png", kParkedPoint, 100);
     // The working areas lie behind the background: never seen, only their boxes are tested.
-    Mop_Head = createSprite(this, "Water_back-part.png", kParked, -100);
+    Mop_Head = createSprite(this, "Water_back-part.png", kParkedPoint, -100);
     Mop_Head->setScale(0.8f);
-    Duster_Tip = createSprite(this, "phase4_dusting.png", kParked, -100);
+    Duster_Tip = createSprite(this, "phase4_dusting.png", kParkedPoint, -100);
     Duster_Tip->setScale(0.3f);
-    Vacuum_Nozzle = createSprite(this, "Water_back-part.png", kParked, -100);
+    Vacuum_Nozzle = createSprite(this, "Water_back-part.png", kParkedPoint, -100);
     Vacuum_Nozzle->setScale(0.6f);
     Picker_Closed = createSprite(Picker, "garbage-picker-closed-up.png", kPickerClosedAt, 100);
     Picker_Closed->setVisible(false);
@@ -203,7 +200,7 @@ void Phase4::addToolsAndBin() {
     Bin_Mouth = createSprite(this, "Phase4_top-part.png", kBinMouthOut, -100);
     Bin_Mouth->setScale(0.8f);
     Bin_Mouth->setAnchor({0, 0.5f});
-    Picker_Jaw = createSprite(this, "Phase4_top-part.png", kParked, -100);
+    Picker_Jaw = createSprite(this, "Phase4_top-part.png", kParkedPoint, -100);
     Picker_Jaw->setScale(0.3f);
     Picker_Jaw->setAnchor({0, 0.5f});
 }
@@ -230,9 +227,9 @@ void Phase4::addTruck() {
 void Phase4::addParticles() {
     Bin_Round = createSprite(this, kRing, kBinRing, 999);
     Bin_Round->setVisible(false);
-    Water_Particle = AddParticle(this, "Watar_Part.plist", kParked, false, false, kRingZ);
-    Floor_Dust_Particle = AddParticle(this, "Floor_Dust.plist", kParked, false, false, kRingZ);
-    Duster_Particle = AddParticle(this, "dusterWhileWorking.plist", kParked, false, false, kRingZ);
+    Water_Particle = AddParticle(this, "Watar_Part.plist", kParkedPoint, false, false, kRingZ);
+    Floor_Dust_Particle = AddParticle(this, "Floor_Dust.plist", kParkedPoint, false, false, kRingZ);
+    Duster_Particle = AddParticle(this, "dusterWhileWorking.plist", kParkedPoint, false, false, kRingZ);
 }
 
 engine::Sprite* Phase4::toolInHand(int tool) const {
@@ -246,8 +243,5 @@ engine::Sprite* Phase4::toolInHand(int tool) const {
 }
 
 void Phase4::onBackKey() {
-    if (sceneChangeUnderway()) return;
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    goTo(Screen::levels);
+    backToLevels();
 }

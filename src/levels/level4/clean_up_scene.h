@@ -130,7 +130,10 @@ private:
     void resetRings(int tool);
     engine::Sprite* target(int tool, int j) const;
     engine::Sprite* targetRing(int tool, int j) const;
-    void pulseIcon(engine::Sprite* icon);
+    /// A target's ring pulses without end while its tool or box is in hand.
+    void pulseRing(engine::Sprite* ring);
+    /// A tool's icon pulses from the end of `delay`: the tool to take next.
+    void pulseIcon(engine::Sprite* icon, float delay);
     void pulsePair(int first);
 
     // The boxes.
@@ -210,11 +213,11 @@ private:
     std::uint32_t Mop_Sound_Id = 0;
     std::uint32_t Duster_Sound_Id = 0;
     std::uint32_t Vacuum_Sound_Id = 0;  // 0 while the vacuum is silent.
+    bool Vacuum_Moved = false;          // The vacuum was moved since the last particle tick.
     std::uint32_t Truck_Sound_Id = 0;
     std::uint32_t Bin_Close_Id = 0;
     std::uint32_t Dust_Put_Id = 0;
     int Mop_Sound_On = 0;
     int Duster_Sound_On = 0;
     int Wrong_Spot = 0;
-    float Idle_Wait = 0;
 };

@@ -14,14 +14,10 @@ namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kParked{100000, 100000};
 constexpr Vec2 kBinSparkle{82, 174};
 constexpr int kSparkleZ = 10000;
 
 constexpr float kPulseDelay = 1.0f;
-constexpr float kPulseBeat = 0.7f;
-constexpr float kPulseLow = 0.9f;
-constexpr unsigned kPulseBeats = 10000;
 
 }  // namespace
 
@@ -56,11 +52,16 @@ void Phase4::Bin_Close() {
 }
 
 void Phase4::Partical_Hide() {
-    Water_Particle->setPosition(kParked);
-    Floor_Dust_Particle->setPosition(kParked);
-    Duster_Particle->setPosition(kParked);
-    engine::Audio::current().stopEffect(Vacuum_Sound_Id);
-    Vacuum_Sound_Id = 0;
+    Water_Particle->setPosition(kParkedPoint);
+    Floor_Dust_Particle->setPosition(kParkedPoint);
+    Duster_Particle->setPosition(kParkedPoint);
+    // The hum goes on through a rub and stops once the vacuum has stood still for a whole tick: stopped and started
+    // with every tick, the loop would start from its beginning twice a second.
+    if (!Vacuum_Moved) {
+        engine::Audio::current().stopEffect(Vacuum_Sound_Id);
+        Vacuum_Sound_Id = 0;
+    }
+    Vacuum_Moved = false;
     Mop_Sound_On = 0;
     Duster_Sound_On = 0;
 }
@@ -79,8 +80,5 @@ void Phase4::pulsePair(int first) {
     const int other = drawn == first ? first + 1 : first;
     Pulse_Tool = drawn;
     engine::Sprite* icon = Tool_Item[Tool_Item[drawn]->opacity() == kOpen ? drawn : other];
-    icon->run(engine::sequence(
-        engine::wait(kPulseDelay),
-        engine::repeat(engine::sequence(engine::scaleTo(kPulseBeat, kPulseLow), engine::scaleTo(kPulseBeat, 1)),
-                       kPulseBeats)));
+    pulseIcon(icon, kPulseDelay);
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/sprite.h"
 #include "levels/level4/clean_up_scene.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/scene_helpers.h"
 #include "toolkit/setting_panel.h"
 #include "toolkit/timed_actions.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kParked{100000, 100000};
 constexpr Vec2 kUpperIconIn{951, 418};  // Before the wide layout's shift.
 constexpr Vec2 kLowerIconIn{945, 213};
 
@@ -57,7 +57,11 @@ constexpr float kLidStaysOpen = 1.0f;
 constexpr float kLidCloses = 0.5f;
 constexpr float kFall = 0.5f;
 constexpr float kFallSpin = 1440;
-constexpr int kFallingZ = 11;  // Between the bin's back and its front.
+constexpr int kFallingZ = 11;          // Between the bin's back and its front.
+constexpr float kBinRingAfter = 0.5f;  // The bin's ring, once a piece is in the picker.
+// After a piece falls: the sparkle, the sound of it landing, the bin slides on and the lid shuts.
+constexpr float kBinSparkleAfter = 0.2f, kLandsAfter = 0.2f, kBinMovesAfter = 0.7f, kBinClosesAfter = 1.0f;
+constexpr float kBinLeavesAfter = 0.7f;  // Once the last piece is in.
 
 // The rubbing: a puddle pales by 7 while it is above 20, cobwebs and dust by 5 down to 0.
 constexpr int kPuddleStep = 7;
@@ -74,6 +78,8 @@ constexpr float kStageSlide = 0.5f;
 constexpr float kSecondStageReady = 1.8f;
 constexpr float kTruckComes = 1.8f;
 constexpr float kPanelExitSound = 0.5f;
+// The lengths of the panel's sounds.
+constexpr float kObjectIn = 0.31f, kObjectOut = 0.42f, kPanelExit = 0.42f;
 
 engine::Audio& audio() {
     return engine::Audio::current();
@@ -94,7 +100,7 @@ Vec2 Phase4::lowerIconIn() {
 }
 
 bool Phase4::onTouchBegan(const engine::Touch& touch) {
-    Touch_Location = touchPoint(touch);
+    Touch_Location = layerPoint(touch);
     if (Active_Tool != 0) putBack();
     for (int i = 1; i <= kTools; ++i) {
         if (Tool_Item[i]->boundingBox().contains(Touch_Location) && Tool_Item[i]->opacity() == kOpen) takeTool(i);
@@ -106,7 +112,7 @@ bool Phase4::onTouchBegan(const engine::Touch& touch) {
 }
 
 void Phase4::onTouchMoved(const engine::Touch& touch) {
-    Touch_Location = touchPoint(touch);
+    Touch_Location = layerPoint(touch);
     switch (Active_Tool) {
         case 1: moveGarbagePicker(); break;
         case 2:
@@ -118,7 +124,7 @@ void Phase4::onTouchMoved(const engine::Touch& touch) {
 }
 
 void Phase4::onTouchEnded(const engine::Touch& touch) {
-    Touch_Location = touchPoint(touch);
+    Touch_Location = layerPoint(touch);
     putBack();
 }
 
@@ -163,12 +169,14 @@ void Phase4::takeTool(int tool) {
     for (int k = 1; k <= kTargets[tool]; ++k) {
         engine::Sprite* ring = targetRing(tool, k);
         if (ring->opacity() != kOpen) continue;
-        ring->setScale(1);
-        ring->run(engine::repeatForever(
-            engine::sequence(engine::scaleTo(kRingBeat, kRingLow), engine::scaleTo(kRingBeat, 1))));
+        pulseRing(ring);
         Hint[k]->ShowArrowHint({ring->position().x, ring->position().y + kArrowRise}, 0, kArrowDelay, kArrowUp);
     }
-    if (tool == 4) Vacuum_Sound_Id = audio().playEffect(kVacuumSound, true);
+    if (tool == 4) {
+        audio().stopEffect(Vacuum_Sound_Id);  // One hum at a time, even after a lost touch end.
+        Vacuum_Sound_Id = audio().playEffect(kVacuumSound, true);
+        Vacuum_Moved = false;
+    }
 }
 
 void Phase4::moveGarbagePicker() {
@@ -186,7 +194,7 @@ void Phase4::moveGarbagePicker() {
         Picked_Garbage = i;
         for (int k = 1; k <= kGarbage; ++k) Hint[k]->HideArrowHint();
         Garbage_Round[i]->stopAllActions();
-        scheduleOnce(&Phase4::Round_Indigation, 0.5f);
+        scheduleOnce(&Phase4::Round_Indigation, kBinRingAfter);
         Picker->setTexture("garbage-picker-closed.png");
         Picker_Closed->setVisible(true);
         Picker_Garbage[i]->setVisible(true);
@@ -198,7 +206,7 @@ void Phase4::moveGarbagePicker() {
             part->stopAllActions();
             part->run(engine::moveTo(kBinSlide, in));
         }
-        run(engine::sequence(engine::wait(kBinSlide), FxSoundAction::create("OBJECT IN.mp3", 0.31f, 0)));
+        run(engine::sequence(engine::wait(kBinSlide), FxSoundAction::create("OBJECT IN.mp3", kObjectIn, 0)));
         return;
     }
 
@@ -221,8 +229,8 @@ void Phase4::dropIntoBin() {
     Picker_Garbage[Picked_Garbage]->setVisible(false);
     Picker_Closed->setVisible(false);
     piece->setOpacity(kDone);
-    scheduleOnce(&Phase4::Bin_Partical, 0.2f);
-    scheduleOnce(&Phase4::Dust_Bin_Move, 0.7f);
+    scheduleOnce(&Phase4::Bin_Partical, kBinSparkleAfter);
+    scheduleOnce(&Phase4::Dust_Bin_Move, kBinMovesAfter);
 
     piece->setPosition({at.x, at.y - kHeldBelow});
     piece->setVisible(true);
@@ -232,8 +240,8 @@ void Phase4::dropIntoBin() {
                                 engine::scaleTo(kFall, 0)));
     Picker->setTexture("garbage-picker-open.png");
     Bin_Top->run(engine::sequence(engine::wait(kLidStaysOpen), engine::rotateTo(kLidCloses, 0)));
-    scheduleOnce(&Phase4::Bin_Close, 1.0f);
-    scheduleOnce(&Phase4::Dust_Put_Sound, 0.2f);
+    scheduleOnce(&Phase4::Bin_Close, kBinClosesAfter);
+    scheduleOnce(&Phase4::Dust_Put_Sound, kLandsAfter);
     // Holding_Garbage stays set until the sparkle, so that no piece is picked in the same breath.
     if (Garbage_Count == kGarbage) finishTool();
 }
@@ -247,8 +255,12 @@ void Phase4::rub() {
     toolInHand(tool)->setPosition(at + kReach[tool].sprite);
     patch->setPosition(at + kReach[tool].patch);
     schedule(&Phase4::Partical_Hide, kTick, kForever, kTick);
-    // The vacuum hums with one loop while it is held; a stop of it starts it again at the next move.
-    if (tool == 4 && Vacuum_Sound_Id == 0) Vacuum_Sound_Id = audio().playEffect(kVacuumSound, true);
+    // The vacuum hums with one loop while it rubs; after a stop (a finished spot, or a pause in the rub) the next
+    // move starts it again.
+    if (tool == 4) {
+        Vacuum_Moved = true;
+        if (Vacuum_Sound_Id == 0) Vacuum_Sound_Id = audio().playEffect(kVacuumSound, true);
+    }
 
     for (int j = 1; j <= kTargets[tool]; ++j) {
         engine::Sprite* spot = target(tool, j);
@@ -296,7 +308,7 @@ void Phase4::finishTarget(int j) {
         case 2:
             Puddle[j]->setOpacity(0);
             scheduleOnce(&Phase4::Appriton_Sound, 0);
-            Water_Particle->setPosition(kParked);
+            Water_Particle->setPosition(kParkedPoint);
             Puddle[j]->setScale(0);
             Puddle_Round[j]->setOpacity(kDone);
             ++Puddle_Count;
@@ -307,7 +319,7 @@ void Phase4::finishTarget(int j) {
         case 3:
             scheduleOnce(&Phase4::Appriton_Sound, 0);
             audio().stopEffect(Duster_Sound_Id);
-            Duster_Particle->setPosition(kParked);
+            Duster_Particle->setPosition(kParkedPoint);
             Cobweb[j]->setOpacity(0);
             Cobweb_Round[j]->setOpacity(kDone);
             ++Cobweb_Count;
@@ -320,7 +332,7 @@ void Phase4::finishTarget(int j) {
             scheduleOnce(&Phase4::Appriton_Sound, 0);
             audio().stopEffect(Vacuum_Sound_Id);
             Vacuum_Sound_Id = 0;
-            Floor_Dust_Particle->setPosition(kParked);
+            Floor_Dust_Particle->setPosition(kParkedPoint);
             Floor_Dust[j]->setOpacity(0);
             Floor_Dust_Round[j]->setOpacity(kDone);
             ++Floor_Dust_Count;
@@ -344,20 +356,20 @@ void Phase4::finishTool() {
             Puddle_Count = kPuddles + 1;
             settingPanel()->setVisible(true);
             audio().stopEffect(Mop_Sound_Id);
-            Water_Particle->setPosition(kParked);
+            Water_Particle->setPosition(kParkedPoint);
             break;
         case 3:
             settingPanel()->setVisible(true);
             unschedule(&Phase4::Partical_Hide);
             audio().stopEffect(Duster_Sound_Id);
-            Duster_Particle->setPosition(kParked);
+            Duster_Particle->setPosition(kParkedPoint);
             Cobweb_Count = kCobwebs + 1;
             Duster->stopAllActions();
             break;
         case 4:
             settingPanel()->setVisible(true);
             unschedule(&Phase4::Partical_Hide);
-            Floor_Dust_Particle->setPosition(kParked);
+            Floor_Dust_Particle->setPosition(kParkedPoint);
             Floor_Dust_Count = kFloorDust + 1;
             audio().stopAllEffects();
             audio().stopEffect(Vacuum_Sound_Id);
@@ -371,14 +383,14 @@ void Phase4::finishTool() {
     Tool_Item[tool]->setColor({0, 0, 0, 255});
     Active_Tool = 0;
     engine::Sprite* partner = Tool_Item[partnerOf(tool)];
-    if (partner->opacity() == kOpen) pulseIcon(partner);
+    if (partner->opacity() == kOpen) pulseIcon(partner, 0);
 
     if (tool == 1) {
         const std::pair<engine::Sprite*, Vec2> bin[] = {
             {Bin_Back, kBinOut}, {Bin_Front, kBinOut}, {Bin_Top, kBinTopOut}, {Bin_Mouth, kBinMouthOut}};
         for (const auto& [part, out] : bin)
-            part->run(engine::sequence(engine::wait(0.7f), engine::moveTo(kBinSlide, out)));
-        run(engine::sequence(engine::wait(0.7f), FxSoundAction::create("OBJECT OUT.mp3", 0.42f, 0)));
+            part->run(engine::sequence(engine::wait(kBinLeavesAfter), engine::moveTo(kBinSlide, out)));
+        run(engine::sequence(engine::wait(kBinLeavesAfter), FxSoundAction::create("OBJECT OUT.mp3", kObjectOut, 0)));
     }
     if (Tool_Item[tool]->opacity() != kOpen && partner->opacity() != kOpen) endStage(tool);
 }
@@ -395,14 +407,14 @@ void Phase4::endStage(int lastTool) {
                                            engine::backInOut(engine::moveTo(kStageSlide, upperIconIn()))));
         Tool_Item[4]->run(engine::sequence(engine::wait(kStageIconsCome),
                                            engine::backInOut(engine::moveTo(kStageSlide, lowerIconIn()))));
-        run(engine::sequence(engine::wait(kStageIconsCome), FxSoundAction::create("OBJECT IN.mp3", 0.31f, 0)));
+        run(engine::sequence(engine::wait(kStageIconsCome), FxSoundAction::create("OBJECT IN.mp3", kObjectIn, 0)));
         scheduleOnce(&Phase4::Scale_Second_Item, kSecondStageReady);
         scheduleOnce(&Phase4::Penal_Sound, kStageIconsCome);
         return;
     }
     Tool_Panel->run(engine::sequence(engine::wait(kStageIconsLeave), engine::moveTo(kStageSlide, kPanelGone)));
     if (lastTool == 3)
-        run(engine::sequence(engine::wait(kPanelExitSound), FxSoundAction::create("Panel Exit.mp3", 0.42f, 0)));
+        run(engine::sequence(engine::wait(kPanelExitSound), FxSoundAction::create("Panel Exit.mp3", kPanelExit, 0)));
     scheduleOnce(&Phase4::Truck_Anter, kTruckComes);
 }
 
@@ -451,7 +463,8 @@ void Phase4::releaseTool() {
 
 void Phase4::sendToolHome(int tool) {
     engine::Sprite* icon = Tool_Item[tool];
-    toolInHand(tool)->run(engine::sequence(engine::moveTo(kToolHome, icon->position()), engine::moveTo(0, kParked)));
+    toolInHand(tool)->run(
+        engine::sequence(engine::moveTo(kToolHome, icon->position()), engine::moveTo(0, kParkedPoint)));
     icon->run(engine::sequence(engine::wait(kToolHome), engine::show()));
 }
 
@@ -464,8 +477,11 @@ void Phase4::resetRings(int tool) {
     }
 }
 
-void Phase4::pulseIcon(engine::Sprite* icon) {
-    icon->run(engine::sequence(engine::wait(0), engine::repeat(engine::sequence(engine::scaleTo(kIconBeat, kIconLow),
-                                                                                engine::scaleTo(kIconBeat, 1)),
-                                                               kIconBeats)));
+void Phase4::pulseRing(engine::Sprite* ring) {
+    ring->setScale(1);
+    ring->run(engine::repeatForever(pulseBeat(kRingBeat, kRingLow)));
+}
+
+void Phase4::pulseIcon(engine::Sprite* icon, float delay) {
+    icon->run(engine::sequence(engine::wait(delay), engine::repeat(pulseBeat(kIconBeat, kIconLow), kIconBeats)));
 }

@@ -21,9 +21,6 @@ constexpr const char* kWrong[] = {"NO .mp3", "NOT HERE .mp3", "THAT'S WRONG .mp3
 /// Praise and the "wrong" lines share one lock.
 constexpr float kVoiceLock = 5.0f;
 
-constexpr float kRingLow = 0.8f;
-constexpr float kRingBeat = 0.7f;
-
 constexpr float kBoxHintDelay = 0.5f;
 constexpr int kBoxHintSlides = 1000;
 constexpr int kBoxHintSeconds = 1;
@@ -56,10 +53,8 @@ void Phase4::Wrong_Appriton_Sound() {
 
 void Phase4::Round_Indigation() {
     Bin_Round->stopAllActions();
-    Bin_Round->setScale(1);
     Bin_Round->setVisible(true);
-    Bin_Round->run(
-        engine::repeatForever(engine::sequence(engine::scaleTo(kRingBeat, kRingLow), engine::scaleTo(kRingBeat, 1))));
+    pulseRing(Bin_Round);
 }
 
 void Phase4::Hint_Box() {

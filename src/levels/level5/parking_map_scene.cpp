@@ -5,7 +5,6 @@
 
 #include "app/stored_settings.h"
 #include "engine/actions/actions.h"
-#include "engine/audio/audio.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
@@ -81,7 +80,7 @@ void Phase5_LevelSelection::wobble(engine::Sprite& icon) {
 }
 
 bool Phase5_LevelSelection::onTouchBegan(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     for (int i = 1; i <= kParkingPuzzles; ++i) {
         engine::Sprite& icon = *levelIcon(i);
         if (icon.opacity() != kOpen || !icon.boundingBox().contains(point)) continue;
@@ -101,7 +100,5 @@ void Phase5_LevelSelection::GotoPlayeArea() {
 }
 
 void Phase5_LevelSelection::onBackKey() {
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    goTo(Screen::levels);
+    backToLevels();
 }

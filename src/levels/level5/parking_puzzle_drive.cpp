@@ -81,7 +81,7 @@ void Phase5_TrolyParking::NextLevel() {
     settingPanel()->autoOpenSettingPanel();
     isLevelDone_ = true;
     tracks_->freeze();
-    funTouchON();  // The pulsing button answers at once.
+    switchInputOn();  // The pulsing button answers at once.
 }
 
 void Phase5_TrolyParking::Appreciation() {
@@ -89,7 +89,5 @@ void Phase5_TrolyParking::Appreciation() {
 }
 
 void Phase5_TrolyParking::onBackKey() {
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    goTo(Screen::levels);
+    backToLevels();
 }

@@ -152,6 +152,6 @@ void Phase5_TrolyParking::addIntroPopup() {
 }
 
 void Phase5_TrolyParking::lockUntilDriven() {
-    unschedule(&GameScene::funTouchON);
+    unschedule(&GameScene::switchInputOn);
     engine::Director::current().events().setEnabled(false);
 }

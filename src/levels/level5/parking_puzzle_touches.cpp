@@ -25,16 +25,16 @@ std::string piecePicture(int colour, int piece) {
 
 // Once the last puzzle is done the parked board stays as it is.
 bool Phase5_TrolyParking::onTouchBegan(const engine::Touch& touch) {
-    if (!isLevelDone_) react(tracks_->touchBegan(touchPoint(touch)));
+    if (!isLevelDone_) react(tracks_->touchBegan(layerPoint(touch)));
     return true;
 }
 
 void Phase5_TrolyParking::onTouchMoved(const engine::Touch& touch) {
-    if (!isLevelDone_) react(tracks_->touchMoved(touchPoint(touch)));
+    if (!isLevelDone_) react(tracks_->touchMoved(layerPoint(touch)));
 }
 
 void Phase5_TrolyParking::onTouchEnded(const engine::Touch& touch) {
-    if (!isLevelDone_) react(tracks_->touchEnded(touchPoint(touch)));
+    if (!isLevelDone_) react(tracks_->touchEnded(layerPoint(touch)));
 }
 
 void Phase5_TrolyParking::react(const ParkingTracks::Effects& effects) {

@@ -1,5 +1,6 @@
 #include "levels/level5/parking_tracks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -59,6 +60,13 @@ ParkingTracks::ParkingTracks(const ParkingBoard& board)
         centres_[slot(cell)] = board.centre(cell);
         tags_[slot(cell)] = kFree;
     }
+    // Half the widest step between neighbouring cells: as far as a seam reaches from a cell's centre.
+    float widest = hitSide_;
+    for (int column = 1; column < board.columns(); ++column)
+        widest = std::max(widest, std::abs(board.columnX[slot(column)] - board.columnX[slot(column - 1)]));
+    for (int row = 1; row < board.rows(); ++row)
+        widest = std::max(widest, std::abs(board.rowY[slot(row)] - board.rowY[slot(row - 1)]));
+    seamReach_ = widest / 2;
     for (int t = 1; t <= trolleys_; ++t) {
         const ParkedTrolley& trolley = board.trolleys[slot(t - 1)];
         starts_[slot(t)] = trolley.startCell;
@@ -105,16 +113,36 @@ ParkingTracks::Effects ParkingTracks::touchBegan(Vec2 point) {
         for (int step = 1; step <= trackLength(t); ++step) {
             const int cell = trackBox(t, step);
             if (cell == startCell(t) || !cellBox(cell).contains(point)) continue;
-            markerPosition_ = point;
-            if (cell == standCell(t) && isTrackComplete(t)) {
-                pickUpAtStand(t, effects);
-            } else {
-                resume(t, step, effects);
-            }
+            takeTrack(t, step, point, effects);
             return effects;
         }
     }
+    // The pieces of a track meet across the seams between the cells' boxes: a press on a seam takes the nearer cell.
+    int nearestTrolley = 0;
+    int nearestStep = 0;
+    float nearest = seamReach_;
+    for (int t = 1; t <= trolleys_; ++t) {
+        for (int step = 1; step <= trackLength(t); ++step) {
+            const int cell = trackBox(t, step);
+            const Vec2 off = point - centre(cell);
+            const float reach = std::max(std::abs(off.x), std::abs(off.y));
+            if (cell == startCell(t) || reach >= nearest) continue;
+            nearest = reach;
+            nearestTrolley = t;
+            nearestStep = step;
+        }
+    }
+    if (nearestTrolley != 0) takeTrack(nearestTrolley, nearestStep, point, effects);
     return effects;  // Nothing touched: the last selection and its head stay.
+}
+
+void ParkingTracks::takeTrack(int trolley, int step, Vec2 point, Effects& effects) {
+    markerPosition_ = point;
+    if (trackBox(trolley, step) == standCell(trolley) && isTrackComplete(trolley)) {
+        pickUpAtStand(trolley, effects);
+    } else {
+        resume(trolley, step, effects);
+    }
 }
 
 void ParkingTracks::restart(int trolley, Effects& effects) {
@@ -206,7 +234,8 @@ ParkingTracks::Effects ParkingTracks::touchMoved(Vec2 point) {
         if (isOtherTrolleysEnd(t, cell)) return effects;
         const int direction = directionTo(point);
         if (direction == kNoDirection) continue;
-        if (trolleyBox(t).contains(point) || cell == startCell(t)) {
+        // Only the trolley's own cell clears: its picture, once backed off, reaches a little into the next cell.
+        if (cell == startCell(t)) {
             effects.moveSound = true;
             clear(t);
         } else if (tag(cell) == kFree && !isTrackComplete(t)) {

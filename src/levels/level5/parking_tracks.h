@@ -8,6 +8,7 @@
 
 #include "engine/core/geometry.h"
 #include "levels/level5/parking_boards.h"
+#include "toolkit/scene_helpers.h"
 
 /// Direction codes of a step, as kept in a cell's tag.
 enum ParkingDirection { kNoDirection = 0, kRight = 1, kUp = 2, kLeft = 3, kDown = 4 };
@@ -26,7 +27,7 @@ public:
     /// A finger must be this far past the head along a row or column to take the next cell.
     static constexpr float kStepReach = 80;
     /// Where the finger marker waits, off the board.
-    static constexpr engine::Vec2 kMarkerParked{100000, 100000};
+    static constexpr engine::Vec2 kMarkerParked = kParkedPoint;
 
     /// How a cell's two track sprites look.
     struct CellLook {
@@ -100,6 +101,8 @@ private:
 
     void restart(int trolley, Effects& effects);
     void resume(int trolley, int step, Effects& effects);
+    /// A press on step `step` of a drawn track.
+    void takeTrack(int trolley, int step, engine::Vec2 point, Effects& effects);
     void pickUpAtStand(int trolley, Effects& effects);
     void clear(int trolley);
     void extend(int trolley, int cell, int direction, Effects& effects);
@@ -114,6 +117,7 @@ private:
     int cells_;
     int trolleys_;
     float hitSide_;
+    float seamReach_ = 0;
     float trolleyScale_;
     bool frozen_ = false;
 

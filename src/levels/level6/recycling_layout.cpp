@@ -5,7 +5,6 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/audio/audio.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
@@ -15,7 +14,6 @@
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
-#include "toolkit/screen.h"
 
 namespace {
 
@@ -149,9 +147,7 @@ void Phase6::addTruck() {
 }
 
 void Phase6::onBackKey() {
-    unscheduleAll();
-    engine::Audio::current().stopAllEffects();
-    goTo(Screen::levels);
+    backToLevels();
 }
 
 engine::Sprite* Phase6::machineBody(int k) const {

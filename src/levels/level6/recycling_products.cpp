@@ -51,8 +51,6 @@ constexpr int kEndlessSlides = 100000000;
 constexpr Vec2 kSparkles[] = {{}, {177, 433}, {512, 424}, {854, 439}};
 constexpr float kSparkleDelay = 1.0f;
 
-constexpr float kPulseLow = 0.9f;
-
 constexpr float kProductHintAgain = 5;
 const std::vector<std::string> kOutletClosing[] = {
     {},
@@ -139,7 +137,7 @@ void Phase6::recycleditemTouchON() {
     stopTrollySound();
     for (int k = 1; k <= 3; ++k) lamp[k]->setOpacity(kLampsAllRun);
     pulsingProduct = 1 + static_cast<int>(engine::arc4random() % 3);
-    pulse(*product[pulsingProduct], kPulseLow, 1);
+    pulseProduct();
 }
 
 void Phase6::MoveRecycledItemMethod() {

@@ -30,6 +30,8 @@ public:
     int held() const { return selectedItem; }
     int dropped() const { return droppedItems; }
     int rounds() const { return roundsDone; }
+    /// The product that pulses to be picked first.
+    int pulsing() const { return pulsingProduct; }
     bool itemsLocked() const { return touchLocked; }
     bool lampsOpen() const { return lampTouchEnabled; }
     /// Waste taken in by a machine stays inside it and can never be picked again.
@@ -104,7 +106,10 @@ private:
     void letGo();
     void putBackTruckItem();
     void putBackProduct();
-    void pulse(engine::Sprite& sprite, float low, float high);
+    /// The first red waste pulses: it is the one to take first.
+    void pulseWaste();
+    /// The drawn product pulses: the goods to carry to the trolley.
+    void pulseProduct();
 
     engine::Sprite* machineBody(int k) const;
     engine::Sprite* outlet(int k) const;

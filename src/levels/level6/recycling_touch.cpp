@@ -9,6 +9,7 @@
 #include "levels/level6/recycling_scene.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
+#include "toolkit/scene_helpers.h"
 #include "toolkit/setting_panel.h"
 
 namespace {
@@ -28,7 +29,6 @@ constexpr int kCarriedZ = 10;
 constexpr float kHeldAbove = 50;
 constexpr engine::Rect kTrolleyMouth{710, 320, 20, 15};
 constexpr float kIntoMachine = 0.2f;
-constexpr Vec2 kFarAway{100000, 100000};
 constexpr int kInsideMachineZ = -1;
 
 constexpr float kHintAgain = 5;
@@ -50,7 +50,7 @@ float productLift() {
 }  // namespace
 
 bool Phase6::onTouchBegan(const engine::Touch& touch) {
-    touchPoint = GameScene::touchPoint(touch);
+    touchPoint = layerPoint(touch);
     // An end can be lost: whatever is still held goes home before anything new is picked.
     letGo();
 
@@ -99,8 +99,11 @@ void Phase6::pickProducts() {
     for (int k = 1; k <= 3; ++k) {
         if (product[k]->opacity() != kWaiting || !product[k]->boundingBox().contains(touchPoint)) continue;
         settingPanel()->setVisible(false);
-        product[pulsingProduct]->stopAllActions();
-        product[pulsingProduct]->setScale(1);
+        // The pulsing one stops pulsing; once placed, it pulses no more and is left to slide into the basket.
+        if (product[pulsingProduct]->opacity() == kWaiting) {
+            product[pulsingProduct]->stopAllActions();
+            product[pulsingProduct]->setScale(1);
+        }
         phase6Hint->RoundHint(kTrolleyRing, kRingDelay);
         engine::Audio::current().playEffect("Tap button.mp3");
         selectedItem = k + 7;
@@ -108,7 +111,7 @@ void Phase6::pickProducts() {
 }
 
 void Phase6::onTouchMoved(const engine::Touch& touch) {
-    touchPoint = GameScene::touchPoint(touch);
+    touchPoint = layerPoint(touch);
     if (recycling::isTruckItem(selectedItem))
         carryTruckItem();
     else if (recycling::isProduct(selectedItem))
@@ -140,7 +143,7 @@ void Phase6::acceptItem(engine::Sprite& item) {
     if (machine == recycling::kRed) engine::Audio::current().playEffect("glasses put in bin.mp3");
     changeOrder();
     item.run(engine::sequence(engine::moveBy(kIntoMachine, {-static_cast<float>(I5_Width) / 2, 60}),
-                              engine::place(kFarAway)));
+                              engine::place(kParkedPoint)));
     item.setLocalZOrder(kInsideMachineZ);
     selectedItem = recycling::kNothingHeld;
     appre();
@@ -156,7 +159,7 @@ void Phase6::carryProduct() {
 }
 
 void Phase6::onTouchEnded(const engine::Touch& touch) {
-    touchPoint = GameScene::touchPoint(touch);
+    touchPoint = layerPoint(touch);
     settingPanel()->setVisible(true);
     letGo();
 }
@@ -171,7 +174,7 @@ void Phase6::letGo() {
 void Phase6::putBackTruckItem() {
     unschedule(&Phase6::OnewayHint);
     if (!firstItemDropped) scheduleOnce(&Phase6::OnewayHint, kHintAgain);
-    if (droppedItems == 0) pulse(*redItem[1], 0.8f, 0.9f);
+    if (droppedItems == 0) pulseWaste();
     phase6Hint->HideRoundHint();
     engine::Sprite& item = *truckItem(selectedItem);
     item.setLocalZOrder(kBackOnTruckZ);
@@ -182,7 +185,7 @@ void Phase6::putBackTruckItem() {
 void Phase6::putBackProduct() {
     unschedule(&Phase6::secondOnewayHint);
     scheduleOnce(&Phase6::secondOnewayHint, kHintAgain);
-    if (placedProducts == 0) pulse(*product[pulsingProduct], 0.9f, 1);
+    if (placedProducts == 0) pulseProduct();
     if (!firstProductPlaced) productHint(kHintDelay);
     phase6Hint->HideRoundHint();
     const int k = selectedItem - 7;

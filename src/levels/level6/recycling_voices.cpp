@@ -9,6 +9,7 @@
 #include "levels/level6/recycling_rules.h"
 #include "levels/level6/recycling_scene.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/scene_helpers.h"
 #include "toolkit/timed_actions.h"
 
 namespace {
@@ -30,7 +31,10 @@ constexpr const char* kDriverLoop[] = {"Happy_Left", "Idle", "Idle_EB", "Happy",
 constexpr const char* kMotherMoves[] = {"Idle_EB", "Right", "Left", "Down", "Laughing", "Left", "Idle_EB", "Right"};
 constexpr const char* kLaugh = "Mom 1_Laughing.mp3";
 
+// The waste and the goods to take first pulse, each between its own two sizes.
 constexpr float kPulse = 0.5f;
+constexpr float kWasteSmall = 0.8f, kWasteLarge = 0.9f;
+constexpr float kProductSmall = 0.9f;
 constexpr float kHintDelay = 0.5f;
 constexpr Vec2 kItemHintFrom{727, 273};  // Among the red waste on the parked truck.
 constexpr Vec2 kItemHintTo{863, 610};    // Over the red machine.
@@ -40,11 +44,6 @@ constexpr Vec2 kTrolleyPoint{715, 301};
 constexpr Vec2 kProductPlaces[] = {{}, {179, 426}, {510, 423}, {849, 425}};
 
 constexpr int kRingOnTop = 276447232;
-constexpr float kRingFade = 0.01f;
-constexpr float kRingScale = 0.8f;
-constexpr float kRingSmall = 0.3f;
-constexpr float kRingBreath = 0.01f;
-constexpr Vec2 kRingAway{10000, 100000};
 
 }  // namespace
 
@@ -94,12 +93,16 @@ void Phase6::binopenSOund() {
 void Phase6::funTouchON() {
     StopTruckSound();
     touchLocked = false;
-    pulse(*redItem[1], 0.8f, 0.9f);
+    pulseWaste();
     OnewayHint();
 }
 
-void Phase6::pulse(engine::Sprite& sprite, float low, float high) {
-    sprite.run(engine::repeatForever(engine::sequence(engine::scaleTo(kPulse, low), engine::scaleTo(kPulse, high))));
+void Phase6::pulseWaste() {
+    redItem[1]->run(engine::repeatForever(pulseBeat(kPulse, kWasteSmall, kWasteLarge)));
+}
+
+void Phase6::pulseProduct() {
+    product[pulsingProduct]->run(engine::repeatForever(pulseBeat(kPulse, kProductSmall)));
 }
 
 void Phase6::BegunbinitemMethod() {
@@ -169,20 +172,9 @@ void Phase6::secondOnewayHint() {
 }
 
 void Phase6::RoundHint(Vec2 position, float delay, int k) {
-    engine::Sprite& shown = *ring[k];
-    shown.setScale(0);
-    shown.stopAllActions();
-    shown.setLocalZOrder(kRingOnTop);
-    shown.run(engine::sequence(engine::wait(delay), engine::fadeTo(kRingFade, 255),
-                               engine::call([&shown] { shown.setScale(kRingScale); })));
-    shown.setVisible(true);
-    shown.setPosition(position);
-    shown.run(engine::repeatForever(engine::sequence(engine::scaleTo(0.5f, kRingSmall), engine::wait(kRingBreath),
-                                                     engine::scaleTo(0.5f, kRingScale), engine::wait(kRingBreath))));
+    showRingHint(*ring[k], position, delay, 0, kRingOnTop);
 }
 
 void Phase6::HideRoundHint(int k) {
-    ring[k]->stopAllActions();
-    ring[k]->setPosition(kRingAway);
-    ring[k]->setOpacity(0);
+    hideRingHint(*ring[k]);
 }

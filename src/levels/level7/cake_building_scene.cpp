@@ -35,7 +35,6 @@ constexpr Vec2 kOffStage{-200, 254};
 constexpr Vec2 kOnThePlate{362, 232};
 constexpr float kCakeIn = 0.6f;
 constexpr float kSparkleScale = 1.5f;
-constexpr Vec2 kSparkleAway{100000, 100000};
 constexpr Vec2 kSparkleOnCake{445, 348};
 
 // The side panel, as the gift wrapping has it; the cake's thumbnails stand two points further right.
@@ -51,8 +50,7 @@ constexpr CakeLayout kLayouts[] = {
     {}, {{193, 222}, {200, 262}, {210, 275}, {197, 206}}, {{213, 178}, {215, 220}, {215, 230}, {}}};
 enum LayerZ { kCreamZ = 1, kDecorationZ = 2, kLetteringZ = 3, kFrontZ = 4 };
 
-constexpr float kStartVoice = 0.8f, kDonePoll = 1.0f, kVoiceLock = 2.5f;
-constexpr const char* kSparkleSounds[] = {"", "sparkle 1.mp3", "sparkle 2.mp3", "Sparkle 3.mp3", "Sparkle 4.mp3"};
+constexpr float kStartVoice = 0.8f, kDonePoll = 1.0f;
 constexpr const char* kPraise[] = {"",
                                    "AMAZING .mp3",
                                    "COOL .mp3",
@@ -76,6 +74,8 @@ int drawShape() {
 
 }  // namespace
 
+phase7_cakeview1::phase7_cakeview1() : WorkTable(kPraise) {}
+
 bool phase7_cakeview1::init() {
     start({.analyticsName = "phase7_cakeview1"});
     runningView = phase7_selectionView::kCakeBranch;
@@ -85,7 +85,7 @@ bool phase7_cakeview1::init() {
     scheduleOnce(&phase7_cakeview1::Start_vocal, kStartVoice);
     schedule(&phase7_cakeview1::Done_check, kDonePoll);
 
-    selectedCategory_ = flavour;
+    category_ = flavour;
     cakeShape_ = drawShape();
     Cake_type[1] = cakeShape_;
     currentCake_ = 1;
@@ -102,7 +102,7 @@ bool phase7_cakeview1::init() {
 void phase7_cakeview1::addWorkTable() {
     addBackground("ph7_bg_ipad.png");
     createSprite(this, "ph7_table_ipad.png", kTable)->setScaleX(kWideBackgroundScaleX);
-    sparkle_ = AddParticle(this, ParticleSetup::kStepParticles, kSparkleAway, true, false, kSparkleZ);
+    sparkle_ = AddParticle(this, ParticleSetup::kStepParticles, kParkedPoint, true, false, kSparkleZ);
     sparkle_->setScale(kSparkleScale);
     createSprite(this, "ph7_view1_cake_platecake_stand.png", kDisplayStand);
     for (int plate = 1; plate <= kCakes; ++plate) createSprite(this, "ph7_small_plate.png", kSmallPlates[plate]);
@@ -124,10 +124,6 @@ void phase7_cakeview1::selectedButton(int tab) {
     panel_.firstPageArrows();
 }
 
-void phase7_cakeview1::Hide_all() {
-    panel_.hideAll();
-}
-
 void phase7_cakeview1::create_Thumb() {
     // Every run makes a new set for the shape; the earlier thumbnails stay hidden, the finished cakes on their plates.
     for (int category = flavour; category <= lettering; ++category) {
@@ -146,7 +142,7 @@ void phase7_cakeview1::create_Thumb() {
         panel_.thumbnail(flavour, i)->run(engine::sequence(engine::wait(appear), engine::scaleTo(0, 1)));
     }
     selectedButton(flavour);
-    selectedCategory_ = flavour;
+    category_ = flavour;
 }
 
 void phase7_cakeview1::buildCake(int cake) {
@@ -183,8 +179,8 @@ void phase7_cakeview1::Set_texture() {
     sparkle_->setPosition(kSparkleOnCake);
     sparkle_->resetSystem();
     scheduleOnce(&phase7_cakeview1::Random_appreciation, 0);
-    const int item = recordOf(selectedCategory_)[k];
-    switch (selectedCategory_) {
+    const int item = recordOf(category_)[k];
+    switch (category_) {
         case flavour: bases_[k]->setTexture(numbered("ph7_cake%d_flavour0%d.png", cakeShape_, item)); break;
         case cream:
             creams_[k]->setScale(1);
@@ -207,22 +203,13 @@ void phase7_cakeview1::Set_texture() {
     }
 }
 
-void phase7_cakeview1::Random_appreciation() {
-    sparkleDraw_ = static_cast<int>(engine::arc4random() & 3) + 1;
-    engine::Audio::current().playEffect(kSparkleSounds[sparkleDraw_]);
-    praiseDraw_ = static_cast<int>(engine::arc4random() % 11) + 1;
-    if (voiceLock_) return;
-    voiceLock_ = true;
-    scheduleOnce(&phase7_cakeview1::sound_active, kVoiceLock);
-    engine::Audio::current().playEffect(kPraise[praiseDraw_]);
-}
-
 void phase7_cakeview1::Done_check() {
-    for (int category = flavour; category <= lettering; ++category) {
-        if (!categoryDone_[category]) return;
+    // Done pulses for a cake with all four parts on it, and stops when one is taken off again.
+    if (currentCake_ <= kCakes && cakeComplete(currentCake_)) {
+        side_panel::pulseDone(*done_);
+    } else {
+        side_panel::stopDonePulse(*done_);
     }
-    unschedule(&phase7_cakeview1::Done_check);
-    side_panel::pulseDone(*done_);
 }
 
 void phase7_cakeview1::Start_vocal() {
@@ -235,10 +222,6 @@ void phase7_cakeview1::touch() {
 
 void phase7_cakeview1::Done_Enable() {
     doneLock_ = false;
-}
-
-void phase7_cakeview1::sound_active() {
-    voiceLock_ = false;
 }
 
 void phase7_cakeview1::funTouchoN() {

@@ -5,10 +5,10 @@
 // display stand, and after the third the cakes go off to be gift-wrapped.
 
 #include <array>
+#include <string>
 
 #include "engine/core/geometry.h"
-#include "toolkit/game_scene.h"
-#include "toolkit/paged_thumbnails.h"
+#include "levels/level7/work_table.h"
 
 namespace engine {
 class ParticleSystem;
@@ -16,24 +16,22 @@ class Sprite;
 }  // namespace engine
 class ParticleSetup;
 
-class phase7_cakeview1 : public GameScene {
+class phase7_cakeview1 : public WorkTable {
 public:
     static constexpr int kCakes = 3;
 
+    phase7_cakeview1();
     bool init() override;
 
     // Building and dressing the cakes (cake_building_scene.cpp).
-    void selectedButton(int tab);
-    void Hide_all();
+    void selectedButton(int tab) override;
     void create_Thumb();
     void cake_action();
     void Set_texture();
-    void Random_appreciation();
     void Done_check();
     void Start_vocal();
     void touch();
     void Done_Enable();
-    void sound_active();
     void funTouchoN();
     void Transition();
 
@@ -49,12 +47,10 @@ public:
     engine::Sprite* decorationLayer(int cake) const { return decorations_[cake]; }
     int currentCake() const { return currentCake_; }
     int cakeShape() const { return cakeShape_; }
-    int selectedCategory() const { return selectedCategory_; }
+    int selectedCategory() const { return category_; }
 
 protected:
     bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchMoved(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
     void onBackKey() override;
 
 private:
@@ -63,35 +59,28 @@ private:
     void buildCake(int cake);
 
     // Play (cake_building_touch.cpp).
-    bool hit(const engine::Sprite* node) const;
-    void tabTap(int category);
     void doneTap();
-    void thumbnailTap(int category, int item);
-    void deselect(int category);
-    void lockTouches();
+    void lockTouches() override;
+    int& pickOf(int category) override;
+    void recordChanged(int category) override;
+    void picked(int category) override;
+    engine::Sprite* work() const override;
+    std::string bareWork() const override;
+    std::array<engine::Sprite*, 2> layersOf(int category) const override;
 
     ParticleSetup* plateBursts_ = nullptr;
     ParticleSetup* finaleBurst_ = nullptr;
     engine::Sprite* up_ = nullptr;
     engine::Sprite* down_ = nullptr;
     engine::Sprite* done_ = nullptr;
-    std::array<engine::Sprite*, 5> tabs_{};
-    PagedThumbnails panel_;
     std::array<engine::Sprite*, kCakes + 1> decorations_{};
     std::array<engine::Sprite*, kCakes + 1> letterings_{};
     std::array<engine::Sprite*, kCakes + 1> creams_{};
     std::array<engine::Sprite*, kCakes + 1> creamFronts_{};
     std::array<engine::Sprite*, kCakes + 1> bases_{};
     engine::ParticleSystem* sparkle_ = nullptr;
-    engine::Vec2 touchPoint_;
-    int selectedCategory_ = 1;
     int cakeShape_ = 1;
     int currentCake_ = 1;
     bool newShape_ = false;
     bool doneLock_ = false;
-    int praiseDraw_ = 0;
-    bool voiceLock_ = false;
-    int sparkleDraw_ = 0;
-    bool touchLock_ = false;
-    std::array<bool, 5> categoryDone_{};
 };

@@ -9,6 +9,7 @@
 #include "engine/scene/sprite.h"
 #include "levels/level7/cake_building_scene.h"
 #include "levels/level7/cake_records.h"
+#include "levels/level7/side_panel.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
 #include "toolkit/timed_actions.h"
@@ -20,7 +21,6 @@ using namespace bakery;
 
 constexpr float kTouchLock = 0.5f;
 constexpr float kDoneLock = 3.0f, kTouchesBack = 2.0f, kNextCake = 1.0f, kToGiftWrapping = 2.3f;
-constexpr float kDonePoll = 1.0f;
 constexpr float kShrink = 0.5f, kOnPlateScale = 0.3f, kToPlate = 0.3f;
 constexpr float kGragWait = 0.5f, kGrag = 0.5f, kPut = 0.26f;
 constexpr Vec2 kPlatePoints[] = {{}, {168, 636}, {358, 582}, {547, 642}};
@@ -29,22 +29,18 @@ constexpr Vec2 kScreenCentre{512, 384};
 
 }  // namespace
 
-bool phase7_cakeview1::hit(const engine::Sprite* node) const {
-    return node && node->boundingBox().contains(touchPoint_);
-}
-
 bool phase7_cakeview1::onTouchBegan(const engine::Touch& touch) {
-    touchPoint_ = touchPoint(touch);
+    touchPoint_ = layerPoint(touch);
     // After the third cake there is no cake to dress: its records end at entry 3.
     if (touchLock_ || currentCake_ > kCakes) return true;
-    if (hit(tabs_[1]) && selectedCategory_ != flavour) tabTap(flavour);
+    if (hit(tabs_[1]) && category_ != flavour) tabTap(flavour);
     if (hit(done_) && bases_[currentCake_]->runningActions() == 0 && !doneLock_) {
         doneTap();
         return true;  // The same touch must not go on to dress the next cake.
     }
     for (int t = cream; t <= lettering; ++t) {
         if (hit(tabs_[t])) {
-            if (selectedCategory_ != t) tabTap(t);
+            if (category_ != t) tabTap(t);
             break;
         }
     }
@@ -70,35 +66,15 @@ bool phase7_cakeview1::onTouchBegan(const engine::Touch& touch) {
     return true;
 }
 
-void phase7_cakeview1::onTouchMoved(const engine::Touch& touch) {
-    touchPoint_ = touchPoint(touch);
-}
-
-void phase7_cakeview1::onTouchEnded(const engine::Touch& touch) {
-    touchPoint_ = touchPoint(touch);
-}
-
 void phase7_cakeview1::lockTouches() {
     touchLock_ = true;
     scheduleOnce(&phase7_cakeview1::funTouchoN, kTouchLock);
-}
-
-void phase7_cakeview1::tabTap(int category) {
-    lockTouches();
-    tabs_[category]->run(pressBounce());
-    engine::Audio::current().playEffect("Tap button.mp3");
-    selectedButton(category);
-    Hide_all();
-    selectedCategory_ = category;
-    panel_.showFirstPage(category);
 }
 
 void phase7_cakeview1::doneTap() {
     const int k = currentCake_;
     doneLock_ = true;
     done_->stopAllActions();
-    categoryDone_ = {};
-    schedule(&phase7_cakeview1::Done_check, kDonePoll);
     done_->run(pressBounce());
     TapSound();
     scheduleOnce(&phase7_cakeview1::Done_Enable, kDoneLock);
@@ -120,31 +96,32 @@ void phase7_cakeview1::doneTap() {
     scheduleOnce(&phase7_cakeview1::Transition, kToGiftWrapping);
 }
 
-void phase7_cakeview1::thumbnailTap(int category, int item) {
-    lockTouches();
-    engine::Audio::current().playEffect("Tap button.mp3");
-    panel_.thumbnail(category, item)->run(pressBounce());
-    int& record = recordOf(category)[currentCake_];
-    if (record == item) {
-        record = 0;
-        deselect(category);
-        return;
-    }
-    record = item;
-    categoryDone_[category] = true;
+int& phase7_cakeview1::pickOf(int category) {
+    return recordOf(category)[currentCake_];
+}
+
+void phase7_cakeview1::recordChanged(int) {
+    if (!cakeComplete(currentCake_)) side_panel::stopDonePulse(*done_);
+}
+
+void phase7_cakeview1::picked(int) {
     scheduleOnce(&phase7_cakeview1::Set_texture, 0);
 }
 
-void phase7_cakeview1::deselect(int category) {
+engine::Sprite* phase7_cakeview1::work() const {
+    return bases_[currentCake_];
+}
+
+std::string phase7_cakeview1::bareWork() const {
+    return "ph7_Cake" + std::to_string(cakeShape_) + "_flavour.png";
+}
+
+std::array<engine::Sprite*, 2> phase7_cakeview1::layersOf(int category) const {
     const int k = currentCake_;
     switch (category) {
-        case flavour: bases_[k]->setTexture("ph7_Cake" + std::to_string(cakeShape_) + "_flavour.png"); break;
-        case cream:
-            creams_[k]->setScale(0);
-            if (creamFronts_[k]) creamFronts_[k]->setScale(0);
-            break;
-        case decoration: decorations_[k]->setScale(0); break;
-        default: letterings_[k]->setScale(0);
+        case cream: return {creams_[k], creamFronts_[k]};
+        case decoration: return {decorations_[k], nullptr};
+        default: return {letterings_[k], nullptr};
     }
 }
 

@@ -17,6 +17,13 @@ int* recordOf(int category) {
     }
 }
 
+bool cakeComplete(int cake) {
+    for (int category = flavour; category <= lettering; ++category) {
+        if (recordOf(category)[cake] == 0) return false;
+    }
+    return true;
+}
+
 void clearCakes() {
     for (int cake = 1; cake <= 3; ++cake) {
         for (int category = flavour; category <= lettering; ++category) recordOf(category)[cake] = 0;

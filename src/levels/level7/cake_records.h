@@ -26,6 +26,9 @@ constexpr int itemCount(int category) {
 /// The record of a category, indexed by cake.
 int* recordOf(int category);
 
+/// Whether cake 1..3 has a flavour, a cream, a decoration and a lettering.
+bool cakeComplete(int cake);
+
 /// Empties cakes 1..3, so that every visit starts with plain cakes.
 void clearCakes();
 

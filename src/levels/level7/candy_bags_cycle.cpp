@@ -10,6 +10,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "levels/level7/candy_bags_scene.h"
+#include "levels/level7/candy_counter.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/idle_loop.h"
 #include "toolkit/particle_setup.h"
@@ -21,8 +22,6 @@ namespace {
 
 using candy_shop::kCustomers;
 using engine::Vec2;
-
-constexpr float kVoiceLock = 2.0f;
 
 // The paper bag slides in from the left; its candies wait above it, behind its front, and drop in row by row.
 constexpr Vec2 kBagFrom{-158, 335}, kBagAt{158, 335};
@@ -43,6 +42,8 @@ constexpr std::array<BagCandy, 10> kBagCandies{{{},
                                                 {{228, 258}, {228, 79}},
                                                 {{205, 289}, {205, 89}}}};
 constexpr float kBagCandyDrop = 0.3f;
+constexpr float kBagInSoundAfter = 0.2f;
+constexpr int kInBagZ = -1;  // The bag's shadow and its candies, under the bag.
 constexpr float kOneFrame = 0.2f;
 constexpr float kTickAfter = 0.2f, kTickGrow = 0.2f;
 
@@ -69,17 +70,20 @@ constexpr Vec2 kBurst{512, 384};
 constexpr float kBurstDelay = 0.1f;
 constexpr float kTillAfter = 2.0f;
 constexpr Vec2 kSparkle{177, 322};
+constexpr float kSparkleDelay = 0.1f;
+constexpr float kHintAfter = 0.5f;
+constexpr int kHintRepeats = 1, kHintGlide = 1;
 
 // The drag hint goes from the tray of the first wish to the ring over the bag.
 constexpr std::array<Vec2, candy_shop::kKinds + 1> kTrayHints{
     {{}, {915, 343}, {770, 337}, {606, 334}, {455, 343}, {455, 158}, {605, 155}, {780, 151}, {930, 164}}};
 constexpr Vec2 kHintEnd{173, 502};
 
+// Of the thirteen draws, the last stays silent.
 constexpr const char* kPraise[] = {
     "AMAZING .mp3",     "COOL .mp3",     "DELICIOUS .mp3",        "FANTASTIC .mp3",
     "LOVELY .mp3",      "SUPERB .mp3",   "THAT'S AWESOME .mp3",   "THAT'S LOOKS AWESOME .mp3",
     "THAT'S NICE .mp3", "TOO GOOD .mp3", "4. CAKE VIEW/WOW .mp3", "VERY YUMMY .mp3"};
-constexpr int kPraiseDraws = 13;  // The last draw stays silent.
 
 constexpr std::array<IdleMove, 8> kBabyMoves{{{"Idle_EB", nullptr},
                                               {"Move_Right", "Cat baby front_Move_Right.mp3"},
@@ -89,20 +93,9 @@ constexpr std::array<IdleMove, 8> kBabyMoves{{{"Idle_EB", nullptr},
                                               {"Jump", "Cat baby front_Jump.mp3"},
                                               {"Move_Left", "Cat baby front_Move_Left.mp3"},
                                               {"Happy_Clapping", "Cat baby front_Happy_Clapping.mp3"}}};
-constexpr int kHappyMove = 4;
-constexpr std::array<const char*, 8> kCustomerMoves{"Idle_EB", "Right", "Left",    "Down",
-                                                    nullptr,   "Left",  "Idle_EB", "Right"};
 
 std::string rowPicture(int kind, int candy) {
     return numbered("candyview2_pocket_candy%d0%d.png", kind, candy);
-}
-
-/// One idle turn: a move, then "Idle"; the next turn is an action on the skeleton itself, under the loop's tag, so
-/// that stopping the loop leaves every other action of the character running.
-void idleTurn(engine::SkeletonNode& who, const IdleMove& move, std::function<void()> next) {
-    const float delay = playIdleMove(who, move);
-    who.run(engine::sequence(engine::wait(delay), engine::call(std::move(next))))
-        ->setTag(phase7_candyView2::kIdleLoopTag);
 }
 
 }  // namespace
@@ -126,10 +119,11 @@ void phase7_candyView2::randomgenerate() {
 void phase7_candyView2::bagcandyGenerate() {
     bag_ = createSprite(this, "candyview2_pocket.png", kBagFrom, kBagZ);
     bag_->run(engine::moveTo(kBagIn, kBagAt));
-    run(engine::sequence(engine::wait(0.2f), FxSoundAction::create("OBJECT IN.mp3", kWhoosh, 0)));
-    createSprite(bag_, "pocket-SHADOW.png", kBagShadow, -1);
+    run(engine::sequence(engine::wait(kBagInSoundAfter), FxSoundAction::create("OBJECT IN.mp3", kWhoosh, 0)));
+    createSprite(bag_, "pocket-SHADOW.png", kBagShadow, kInBagZ);
     for (int i = 1; i <= 9; ++i) {
-        engine::Sprite* candy = createSprite(bag_, rowPicture((i + 2) / 3, (i - 1) % 3 + 1), kBagCandies[i].start, -1);
+        engine::Sprite* candy =
+            createSprite(bag_, rowPicture((i + 2) / 3, (i - 1) % 3 + 1), kBagCandies[i].start, kInBagZ);
         candy->setVisible(false);
         bagCandies_[static_cast<std::size_t>(i)] = candy;
     }
@@ -139,15 +133,11 @@ void phase7_candyView2::EntrySound() {
     engine::Audio::current().playEffect((engine::arc4random() & 1) ? "I WISH TO HAVE SOME DECLICIOUS CANDIES .mp3"
                                                                    : "CAN I HAVE SOME CANDIES .mp3");
     voiceLocked_ = true;
-    scheduleOnce(&phase7_candyView2::funSoundON, kVoiceLock);
+    scheduleOnce(&phase7_candyView2::funSoundON, candy_shop::kVoiceLock);
 }
 
 void phase7_candyView2::appre() {
-    if (voiceLocked_) return;
-    voiceLocked_ = true;
-    scheduleOnce(&phase7_candyView2::funSoundON, kVoiceLock);
-    const auto r = static_cast<std::size_t>(engine::arc4random() % kPraiseDraws);
-    if (r < std::size(kPraise)) engine::Audio::current().playEffect(kPraise[r]);
+    candy_shop::praiseUnlessLocked(*this, voiceLocked_, &phase7_candyView2::funSoundON, kPraise);
 }
 
 void phase7_candyView2::funSoundON() {
@@ -271,30 +261,33 @@ void phase7_candyView2::nextCharacterArrive() {
     for (int cheer = 0; cheer < 3; ++cheer) little->addAnimation(1, "Happy", false);
     scheduleOnce(&phase7_candyView2::EntrySound, kEntrySoundAfter);
     walkIn();
+    // The drag hint starts over for the new customer: the lift after the last delivery came while input was off.
+    unschedule(&phase7_candyView2::onewayhint);
+    candy_shop::repeatHandHint(*this);
 }
 
+// The loops wait under their own tag, so that stopping one leaves every other action of the character running.
 void phase7_candyView2::idealAnimation() {
     const int n = currentCustomer();
     if (n == 0) return;
-    const auto r = static_cast<std::size_t>(engine::arc4random() & 7);
     const candy_shop::Customer& who = candy_shop::customer(n);
-    const IdleMove move = r == kHappyMove ? IdleMove{who.laugh, who.laughVoice} : IdleMove{kCustomerMoves[r], nullptr};
-    idleTurn(*customerSkeleton(n), move, [this] { idealAnimation(); });
+    idleLoop(*customerSkeleton(n), kGlanceMoves,
+             {.resetPose = false, .tag = kIdleLoopTag, .ownMove = who.laugh, .ownSound = who.laughVoice});
 }
 
 void phase7_candyView2::babyidealAnimation() {
     const int n = currentCustomer();
     if (n == 0) return;
-    idleTurn(*baby(n), kBabyMoves[engine::arc4random() & 7], [this] { babyidealAnimation(); });
+    idleLoop(*baby(n), kBabyMoves, {.resetPose = false, .tag = kIdleLoopTag});
 }
 
 void phase7_candyView2::onewayhint() {
     const Vec2 from = kTrayHints[static_cast<std::size_t>(wish(1))];
-    hint->OneWayHintAnimation(0.5f, from.x, from.y, kHintEnd.x, kHintEnd.y, 1, 1);
+    hint->OneWayHintAnimation(kHintAfter, from.x, from.y, kHintEnd.x, kHintEnd.y, kHintRepeats, kHintGlide);
 }
 
 void phase7_candyView2::particle() {
-    par1->ResetParticle(false, kSparkle, 0.1f);
+    par1->ResetParticle(false, kSparkle, kSparkleDelay);
 }
 
 void phase7_candyView2::replaceScene() {

@@ -10,6 +10,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "globals/handover.h"
+#include "levels/level7/candy_counter.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/idle_loop.h"
 #include "toolkit/particle_setup.h"
@@ -56,7 +57,6 @@ constexpr Vec2 kHandsWait{466, 242};
 
 constexpr float kTrolleyFrom = 0.2f;
 constexpr float kIdleFrom = 3.1f, kBabyIdleFrom = 3.3f;
-constexpr float kHintEvery = 2.0f;
 constexpr float kEntryVoice = 0.5f;
 
 }  // namespace
@@ -90,14 +90,10 @@ bool phase7_candyView2::init() {
         hand(k)->setVisible(false);
     }
     bagcandyGenerate();
-    repeatHandHint();
+    candy_shop::repeatHandHint(*this);
     scheduleOnce(&phase7_candyView2::EntrySound, kEntryVoice);
     for (int i = 1; i <= candy_shop::kServed; ++i) candyViewrandChar[i] = customerNumbers_[static_cast<std::size_t>(i)];
     return true;
-}
-
-void phase7_candyView2::repeatHandHint() {
-    schedule(&phase7_candyView2::onewayhint, kHintEvery, kForever, kHintEvery);
 }
 
 void phase7_candyView2::addCustomers() {

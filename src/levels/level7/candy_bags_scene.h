@@ -75,7 +75,6 @@ protected:
 
 private:
     /// The hand shows the way every 2 s, without end.
-    void repeatHandHint();
 
     void addCustomers();
     void addStand();

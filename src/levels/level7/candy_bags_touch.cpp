@@ -8,6 +8,7 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "globals/layout.h"
 #include "levels/level7/candy_bags_scene.h"
+#include "levels/level7/candy_counter.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/setting_panel.h"
 #include "toolkit/timed_actions.h"
@@ -33,7 +34,7 @@ bool inArea(const candy_shop::PressArea& area, Vec2 point) {
 }  // namespace
 
 bool phase7_candyView2::onTouchBegan(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     // An end that never came leaves a paw in the air: its candies go back before anything else is pressed.
     if (holds()) {
         hint->HideRoundHint();
@@ -66,7 +67,7 @@ void phase7_candyView2::press(int kind, Vec2 point) {
 }
 
 void phase7_candyView2::onTouchMoved(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     if (!holds()) return;
     const int kind = heldKind_;
     hand(kind)->setVisible(true);
@@ -139,7 +140,7 @@ void phase7_candyView2::onTouchEnded(const engine::Touch&) {
     settingPanel()->setVisible(true);
     if (!wishDone(1) && !wishDone(2) && !wishDone(3)) {
         unschedule(&phase7_candyView2::onewayhint);
-        repeatHandHint();
+        candy_shop::repeatHandHint(*this);
     }
     if (holds()) sendHandBack();
 }

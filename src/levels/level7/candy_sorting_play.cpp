@@ -7,6 +7,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "globals/layout.h"
+#include "levels/level7/candy_counter.h"
 #include "levels/level7/candy_sorting_scene.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
@@ -26,13 +27,15 @@ using engine::Vec2;
 constexpr std::uint8_t kFree = 255, kJustPicked = 254;
 constexpr float kRepickAfter = 0.8f;
 constexpr float kPickLock = 0.7f;
-constexpr float kVoiceLock = 2.0f;
 constexpr float kSparkleAfter = 0.2f;
 constexpr int kSparkleZ = 150;
 constexpr float kLastDoneAfter = 0.4f;
 constexpr float kFlyBack = 0.3f;
 constexpr float kBackSoundAfter = 0.1f, kBackSound = 0.24f;
 constexpr int kPulseTag = 7;
+// The trays of the held candy's kind beat while it is carried; those of kind 1 from their own size.
+constexpr float kTrayBeat = 0.2f, kTrayLow = 1.1f, kFirstKindTrayLow = 1.0f, kTrayHigh = 1.2f;
+constexpr float kHeldAbove = 60;  // And a part of the wide layout's shift.
 
 // The drop area on the tray of each kind: a candy whose box touches it settles there.
 constexpr std::array<Rect, candy_shop::kKinds + 1> kDropAreas{{{},
@@ -48,7 +51,10 @@ constexpr std::array<Rect, candy_shop::kKinds + 1> kDropAreas{{{},
 // The hint hand shows candy 28 onto the trays of kind 3.
 constexpr int kHintedCandy = 28;
 constexpr Vec2 kHintFromOffset{-20, -30}, kHintTo{357, 411};
+constexpr float kHintAfter = 0.5f;
+constexpr int kHintRepeats = 1, kHintGlide = 1;
 
+// Of the thirteen draws, two stay silent.
 constexpr const char* kPraise[] = {"AMAZING .mp3",
                                    "COOL .mp3",
                                    "PERFECT .mp3",
@@ -60,7 +66,6 @@ constexpr const char* kPraise[] = {"AMAZING .mp3",
                                    "THAT'S NICE .mp3",
                                    "TOO GOOD .mp3",
                                    "WOW .mp3"};
-constexpr int kPraiseDraws = 13;  // Two draws of thirteen stay silent.
 
 constexpr const char* kIdleQueue[] = {"Down",  "Idle", "Idle_EB", "Suggest", "Idle", "Idle_EB",
                                       "Happy", "Idle", "Idle_EB", "Down",    "Idle", "Idle_EB",
@@ -80,13 +85,17 @@ Rect phase7_candyView1::dropArea(int kind) {
 }
 
 bool phase7_candyView1::onTouchBegan(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     // An end that never came leaves a candy in the hand: it goes back before anything else is picked.
     if (heldCandy_ != 0) letGo();
+    // The candies lie over one another: the one that shows under the finger is taken.
+    int shown = 0;
     for (int i = kFirstMixed; i <= kCandies; ++i) {
-        if (candy(i)->boundingBox().contains(point) && !isPlaced(i) && !pickLocked_ && candy(i)->opacity() == kFree)
-            pick(i);
+        if (!candy(i)->drawnBox().contains(point) || isPlaced(i) || pickLocked_ || candy(i)->opacity() != kFree)
+            continue;
+        if (showsOver(*candy(i), shown == 0 ? nullptr : candy(shown), point)) shown = i;
     }
+    if (shown != 0) pick(shown);
     return true;
 }
 
@@ -109,18 +118,17 @@ void phase7_candyView1::pick(int i) {
 }
 
 void phase7_candyView1::onTouchMoved(const engine::Touch& touch) {
-    const Vec2 point = touchPoint(touch);
+    const Vec2 point = layerPoint(touch);
     if (heldCandy_ < kFirstMixed || heldCandy_ > kCandies) return;
     engine::Sprite* held = candy(heldCandy_);
-    held->setPosition({point.x, point.y + 60 + static_cast<float>(I5_Width) / 2.5f});
+    held->setPosition({point.x, point.y + kHeldAbove + static_cast<float>(I5_Width) / 2.5f});
     if (held->boundingBox().meets(dropArea(kindOf(heldCandy_)))) place(heldCandy_);
 }
 
 void phase7_candyView1::place(int i) {
     const int kind = kindOf(i);
     plate(kind)->stopActionsByTag(kPulseTag);
-    // The signs of the upper row's left three keep their pulse's size until the finger lifts.
-    if (kind == 1 || kind >= 5) plate(kind)->setScale(1);
+    plate(kind)->setScale(1);
     if (++placedCount_ == candy_shop::kMixed) scheduleOnce(&phase7_candyView1::lastDoneAnimation, kLastDoneAfter);
     placed_[static_cast<std::size_t>(i)] = true;
     candy(i)->setPosition(homeSpot(i));
@@ -132,7 +140,7 @@ void phase7_candyView1::place(int i) {
 }
 
 void phase7_candyView1::onTouchEnded(const engine::Touch& touch) {
-    LogTouch(touchPoint(touch), kPaddedTouchLog);
+    LogTouch(layerPoint(touch), kPaddedTouchLog);
     letGo();
 }
 
@@ -145,7 +153,7 @@ void phase7_candyView1::letGo() {
     if (heldCandy_ == 0) return;
     if (placedCount_ == 0) {
         unschedule(&phase7_candyView1::onewayhint);
-        repeatHandHint();
+        candy_shop::repeatHandHint(*this);
     }
     candy(heldCandy_)
         ->run(engine::sequence(engine::moveTo(kFlyBack, homeSpot(startSpot(heldCandy_))),
@@ -157,9 +165,10 @@ void phase7_candyView1::letGo() {
 
 void phase7_candyView1::funhint() {
     const int kind = kindOf(heldCandy_);
-    const float low = kind == 1 ? 1.0f : 1.1f;
+    const float low = kind == 1 ? kFirstKindTrayLow : kTrayLow;
     plate(kind)
-        ->run(engine::repeatForever(engine::sequence(engine::scaleTo(0.2f, low), engine::scaleTo(0.2f, 1.2f))))
+        ->run(engine::repeatForever(
+            engine::sequence(engine::scaleTo(kTrayBeat, low), engine::scaleTo(kTrayBeat, kTrayHigh))))
         ->setTag(kPulseTag);
 }
 
@@ -171,15 +180,11 @@ void phase7_candyView1::EntrySound() {
     engine::Audio::current().playEffect("candy drop.mp3");
     engine::Audio::current().playEffect("SORT OUT THE CANDIES PROPERLY .mp3");
     voiceLocked_ = true;
-    scheduleOnce(&phase7_candyView1::funSoundON, kVoiceLock);
+    scheduleOnce(&phase7_candyView1::funSoundON, candy_shop::kVoiceLock);
 }
 
 void phase7_candyView1::appre() {
-    if (voiceLocked_) return;
-    voiceLocked_ = true;
-    scheduleOnce(&phase7_candyView1::funSoundON, kVoiceLock);
-    const auto r = static_cast<std::size_t>(engine::arc4random() % kPraiseDraws);
-    if (r < std::size(kPraise)) engine::Audio::current().playEffect(kPraise[r]);
+    candy_shop::praiseUnlessLocked(*this, voiceLocked_, &phase7_candyView1::funSoundON, kPraise);
 }
 
 void phase7_candyView1::funSoundON() {
@@ -197,7 +202,7 @@ void phase7_candyView1::toolCompleteParticle(Vec2 point) {
 
 void phase7_candyView1::onewayhint() {
     const Vec2 from = homeSpot(startSpot(kHintedCandy)) + kHintFromOffset;
-    hint1->OneWayHintAnimation(0.5f, from.x, from.y, kHintTo.x, kHintTo.y, 1, 1);
+    hint1->OneWayHintAnimation(kHintAfter, from.x, from.y, kHintTo.x, kHintTo.y, kHintRepeats, kHintGlide);
 }
 
 void phase7_candyView1::idealAnimation() {

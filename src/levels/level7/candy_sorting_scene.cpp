@@ -12,6 +12,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "globals/navigation.h"
+#include "levels/level7/candy_counter.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/idle_loop.h"
 #include "toolkit/particle_setup.h"
@@ -59,7 +60,6 @@ constexpr std::array<Vec2, kCandies + 1> kSpots{{
 constexpr float kDropHeight = 1000;
 constexpr float kDropAfter = 0.8f, kDrop = 0.5f;
 constexpr float kDropSound = 0.31f;
-constexpr float kHintEvery = 2.0f;
 constexpr float kEntryVoice = 0.8f;
 
 }  // namespace
@@ -68,7 +68,6 @@ bool phase7_candyView1::init() {
     start({.analyticsName = "phase7_candyView1"});
     runningView = kCandyChain;
     hint1 = add(HintAnimation::create(), kHintZ);
-    drawCount_ = 0;
     engine::Director::current().events().setEnabled(true);
     par = add(ParticleSetup::create(), kParticlesZ);
 
@@ -77,7 +76,6 @@ bool phase7_candyView1::init() {
     scheduleOnce(&phase7_candyView1::idealAnimation, kIdleFrom);
     addStand();
     startSpots_ = candy_shop::drawStartSpots(engine::arc4random);
-    drawCount_ = candy_shop::kMixed;
     for (int i = kFirstMixed; i <= kCandies; ++i) {
         char line[32];
         std::snprintf(line, sizeof line, "random[%d] %d", i, startSpot(i));
@@ -85,13 +83,9 @@ bool phase7_candyView1::init() {
     }
     addCandies();
     run(engine::sequence(engine::wait(kDropAfter), FxSoundAction::create("OBJECT IN.mp3", kDropSound, 0)));
-    repeatHandHint();
+    candy_shop::repeatHandHint(*this);
     scheduleOnce(&phase7_candyView1::EntrySound, kEntryVoice);
     return true;
-}
-
-void phase7_candyView1::repeatHandHint() {
-    schedule(&phase7_candyView1::onewayhint, kHintEvery, kForever, kHintEvery);
 }
 
 void phase7_candyView1::addShopkeeper() {

@@ -59,7 +59,6 @@ protected:
 
 private:
     /// The hand shows the way every 2 s, without end.
-    void repeatHandHint();
 
     void addShopkeeper();
     void addStand();
@@ -71,7 +70,6 @@ private:
     std::array<int, candy_shop::kCandies + 1> startSpots_{};
     int heldCandy_ = 0;
     int lastPickedCandy_ = 0;
-    int drawCount_ = 0;
     int placedCount_ = 0;
     std::array<bool, candy_shop::kCandies + 1> placed_{};
     bool voiceLocked_ = false;

@@ -4,7 +4,6 @@
 
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
-#include "engine/core/random.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
@@ -47,9 +46,6 @@ constexpr float kBurstRise = 50;
 constexpr float kFirstIdle = 3.1f, kQuestion = 3.2f, kStandsOpen = 5.5f, kHints = 3.0f;
 // Seconds after a choice.
 constexpr float kConfirm = 0.2f, kBurstDelay = 0.1f, kLeave = 1.5f, kIris = 1.5f;
-
-constexpr const char* kIdleMoves[] = {"", "Idle_EB", "Right", "Left", "Down", "Laughing", "Left", "Idle_EB", "Right"};
-constexpr int kLaughing = 5;
 
 }  // namespace
 
@@ -98,12 +94,8 @@ void phase7_selectionView::addShopkeeper() {
 }
 
 void phase7_selectionView::idealAnimation() {
-    const int d = static_cast<int>(engine::arc4random() & 7) + 1;
-    shopkeeper_->setAnimation(1, kIdleMoves[d], false);
-    if (d == kLaughing) engine::Audio::current().playEffect("Shopkeepar_Laughing.mp3");
-    idleDelay_ = GetAnimationDuration(shopkeeper_, kIdleMoves[d]) + GetAnimationDuration(shopkeeper_, "Idle");
-    shopkeeper_->addAnimation(1, "Idle", false);
-    shopkeeper_->run(engine::sequence(engine::wait(idleDelay_), engine::call([this] { idealAnimation(); })));
+    idleLoop(*shopkeeper_, kGlanceMoves,
+             {.resetPose = false, .ownMove = "Laughing", .ownSound = "Shopkeepar_Laughing.mp3"});
 }
 
 void phase7_selectionView::entrySound() {
@@ -120,7 +112,7 @@ void phase7_selectionView::funTouchON() {
 }
 
 bool phase7_selectionView::onTouchBegan(const engine::Touch& touch) {
-    touchPoint_ = touchPoint(touch);
+    touchPoint_ = layerPoint(touch);
     if (touchLock_) return true;
     if (candyHitArea_->boundingBox().contains(touchPoint_)) {
         choose(candy, kCandyBranch);

@@ -54,7 +54,6 @@ private:
     engine::Layer* cakeLayer_ = nullptr;
     std::array<HintAnimation*, 3> tapHints_{};
     bool touchLock_ = true;
-    float idleDelay_ = 0;
     Choice choice_ = none;
     engine::Sprite* candyStand_ = nullptr;
     engine::Sprite* candyHitArea_ = nullptr;

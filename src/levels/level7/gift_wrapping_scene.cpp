@@ -14,6 +14,7 @@
 #include "levels/level7/cake_records.h"
 #include "levels/level7/gift_rules.h"
 #include "levels/level7/side_panel.h"
+#include "toolkit/idle_loop.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_helpers.h"
 #include "toolkit/screen.h"
@@ -28,7 +29,6 @@ constexpr int kBurstsZ = 200, kCustomerZ = 1, kPanelZ = 2, kCakeZ = 2, kBoxZ = 6
 
 // The work table.
 constexpr Vec2 kTable{514, 218};
-constexpr Vec2 kSparkleAway{100000, 100000};
 constexpr Vec2 kSparkleOnBox{413, 341};
 
 // The side panel, as the cake building has it; the wrapping's thumbnails stand two points further left.
@@ -64,8 +64,7 @@ constexpr float kRequestWait = 2.5f, kRequest = 1.98f, kStepsWait = 1.0f, kSteps
 constexpr float kFirstIdle = 3.5f, kHeadMoveDelay = 3.0f;
 constexpr float kThumbsAppear = 0.5f, kTouchesOn = 0.1f, kFirstBox = 2.0f, kDonePoll = 1.0f;
 
-constexpr float kPraiseLock = 2.5f, kRefusalLock = 2.0f, kSpin = 0.3f, kTwoTurns = 720;
-constexpr const char* kSparkleSounds[] = {"", "sparkle 1.mp3", "sparkle 2.mp3", "Sparkle 3.mp3", "Sparkle 4.mp3"};
+constexpr float kRefusalLock = 2.0f, kSpin = 0.3f, kTwoTurns = 720;
 constexpr const char* kPraise[] = {"",
                                    "AMAZING .mp3",
                                    "COOL .mp3",
@@ -78,10 +77,10 @@ constexpr const char* kPraise[] = {"",
                                    "TERRIFIC .mp3",
                                    "THAT'S AWESOME .mp3",
                                    "THAT'S NICE .mp3"};
-constexpr const char* kIdleMoves[] = {"", "Idle_EB", "Right", "Left", "Down", "", "Left", "Idle_EB", "Right"};
-constexpr int kHappyMove = 5;
 
 }  // namespace
+
+phase7_cakeview2::phase7_cakeview2() : WorkTable(kPraise) {}
 
 bool phase7_cakeview2::init() {
     start({.analyticsName = "phase7_cakeview2"});
@@ -96,7 +95,7 @@ bool phase7_cakeview2::init() {
 
     addBackground("ph7_bg_ipad.png");
     createSprite(this, "ph7_table_ipad.png", kTable, kPanelZ)->setScaleX(kWideBackgroundScaleX);
-    sparkle_ = AddParticle(this, ParticleSetup::kStepParticles, kSparkleAway, true, false, kSparkleZ);
+    sparkle_ = AddParticle(this, ParticleSetup::kStepParticles, kParkedPoint, true, false, kSparkleZ);
     addPanel();
     addBubble();
     for (int part = paper; part <= card; ++part) {
@@ -111,7 +110,7 @@ bool phase7_cakeview2::init() {
     }
     addBoxes();
     selectedButton(paper);
-    currentCategory_ = paper;
+    category_ = paper;
     return true;
 }
 
@@ -150,10 +149,6 @@ void phase7_cakeview2::selectedButton(int tab) {
     panel_.firstPageArrows();
     for (int t = 1; t <= 4; ++t) tabs_[t]->setTexture(numbered("ph7_view2_panelobject%d_off.png", t));
     if (tab >= 1 && tab <= 4) tabs_[tab]->setTexture(numbered("ph7_view2_panelobject%d_on.png", tab));
-}
-
-void phase7_cakeview2::Hide_all() {
-    panel_.hideAll();
 }
 
 void phase7_cakeview2::character_action() {
@@ -206,7 +201,7 @@ void phase7_cakeview2::Paper_action() {
     scheduleOnce(&phase7_cakeview2::funtouchON, kTouchesOn);
     selectedButton(paper);
     Hide_all();
-    currentCategory_ = paper;
+    category_ = paper;
     for (int i = 1; i <= PagedThumbnails::kPerPage; ++i) {
         panel_.thumbnail(paper, i)->run(engine::sequence(engine::wait(kThumbsAppear), engine::scaleTo(0, 1)));
     }
@@ -244,11 +239,11 @@ void phase7_cakeview2::Set_texture() {
     sparkle_->setPosition(kSparkleOnBox);
     sparkle_->resetSystem();
     Random_appreciation();
-    if (currentCategory_ < paper || currentCategory_ > card) return;
-    const int picked = recordOf(currentCategory_)[k];
+    if (category_ < paper || category_ > card) return;
+    const int picked = recordOf(category_)[k];
     if (picked <= 0) return;
-    if (picked == wishForComparison_[currentCategory_]) done_->run(engine::rotateBy(kSpin, kTwoTurns));
-    switch (currentCategory_) {
+    if (picked == wishForComparison_[category_]) done_->run(engine::rotateBy(kSpin, kTwoTurns));
+    switch (category_) {
         case paper: boxes_[k]->setTexture(numbered("ph7_view2_paper0%d.png", picked)); break;
         case ribbon:
             ribbons_[k]->setScale(1);
@@ -263,18 +258,12 @@ void phase7_cakeview2::Set_texture() {
 }
 
 void phase7_cakeview2::Random_expression() {
-    idleNumber_ = static_cast<int>(engine::arc4random() & 7) + 1;
     const bool cat = isCat(currentCustomer_);
-    const char* move = kIdleMoves[idleNumber_];
-    if (idleNumber_ == kHappyMove) {
-        move = cat ? "Happy" : "Laughing";
-        engine::Audio::current().playEffect(cat ? numbered("boy %d_Happy.mp3", currentCustomer_)
-                                                : numbered("Mom %d_Laughing.mp3", currentCustomer_ - 2));
-    }
-    customer_->setAnimation(1, move, false);
-    idleWait_ = GetAnimationDuration(customer_, move) + GetAnimationDuration(customer_, "Idle");
-    customer_->addAnimation(1, "Idle", false, 0);
-    customer_->run(engine::sequence(engine::wait(idleWait_), engine::call([this] { Random_expression(); })));
+    idleLoop(*customer_, kGlanceMoves,
+             {.resetPose = false,
+              .ownMove = cat ? "Happy" : "Laughing",
+              .ownSound = cat ? numbered("boy %d_Happy.mp3", currentCustomer_)
+                              : numbered("Mom %d_Laughing.mp3", currentCustomer_ - 2)});
 }
 
 void phase7_cakeview2::Right_expression() {
@@ -291,20 +280,6 @@ void phase7_cakeview2::Wrong_appreciation() {
     scheduleOnce(&phase7_cakeview2::sound_active, kRefusalLock);
     engine::Audio::current().playEffect(reactionNumber_ < 3 ? "That's not,what i exactly want it.mp3"
                                                             : "NOT THIS 1 .mp3");
-}
-
-void phase7_cakeview2::Random_appreciation() {
-    sparkleNumber_ = static_cast<int>(engine::arc4random() & 3) + 1;
-    engine::Audio::current().playEffect(kSparkleSounds[sparkleNumber_]);
-    reactionNumber_ = static_cast<int>(engine::arc4random() % 11) + 1;
-    if (voiceLock_) return;
-    voiceLock_ = true;
-    scheduleOnce(&phase7_cakeview2::sound_active, kPraiseLock);
-    engine::Audio::current().playEffect(kPraise[reactionNumber_]);
-}
-
-void phase7_cakeview2::sound_active() {
-    voiceLock_ = false;
 }
 
 void phase7_cakeview2::funtouchON() {

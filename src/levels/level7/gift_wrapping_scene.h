@@ -5,10 +5,10 @@
 // hands it over and she leaves with it. After the third box the level goes on to the till.
 
 #include <array>
+#include <string>
 
 #include "engine/core/geometry.h"
-#include "toolkit/game_scene.h"
-#include "toolkit/paged_thumbnails.h"
+#include "levels/level7/work_table.h"
 
 namespace engine {
 class ParticleSystem;
@@ -17,15 +17,15 @@ class Sprite;
 }  // namespace engine
 class ParticleSetup;
 
-class phase7_cakeview2 : public GameScene {
+class phase7_cakeview2 : public WorkTable {
 public:
     static constexpr int kBoxes = 3;
 
+    phase7_cakeview2();
     bool init() override;
 
     // The boxes, the customers and their wishes (gift_wrapping_scene.cpp).
-    void selectedButton(int tab);
-    void Hide_all();
+    void selectedButton(int tab) override;
     void character_action();
     void Hint_bubble_action();
     void Paper_action();
@@ -33,8 +33,6 @@ public:
     void Random_expression();
     void Right_expression();
     void Wrong_appreciation();
-    void Random_appreciation();
-    void sound_active();
     void funtouchON();
     void Box_entry();
     void Popup_entry();
@@ -59,8 +57,6 @@ public:
 
 protected:
     bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchMoved(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
     void onBackKey() override;
 
 private:
@@ -70,22 +66,23 @@ private:
     void rebuildCake(int k);
 
     // Play (gift_wrapping_touch.cpp).
-    bool hit(const engine::Sprite* node) const;
-    void tabTap(int part);
     void doneTap();
     void accept();
     void refuse();
-    void thumbnailTap(int part, int item);
-    void deselect(int part);
+    void lockTouches() override;
+    void tabChosen(int part) override;
+    int& pickOf(int part) override;
+    void recordChanged(int part) override;
+    void picked(int part) override;
+    engine::Sprite* work() const override;
+    std::string bareWork() const override;
+    std::array<engine::Sprite*, 2> layersOf(int part) const override;
 
     ParticleSetup* bursts_ = nullptr;
-    bool touchLock_ = false;
     engine::SkeletonNode* customer_ = nullptr;
     engine::Sprite* up_ = nullptr;
     engine::Sprite* down_ = nullptr;
     engine::Sprite* done_ = nullptr;
-    std::array<engine::Sprite*, 5> tabs_{};
-    PagedThumbnails panel_;
     std::array<engine::Sprite*, kBoxes + 1> cakes_{};
     std::array<engine::Sprite*, kBoxes + 1> boxes_{};
     std::array<engine::Sprite*, kBoxes + 1> ribbons_{};
@@ -93,17 +90,11 @@ private:
     std::array<engine::Sprite*, kBoxes + 1> cards_{};
     engine::Sprite* bubble_ = nullptr;
     std::array<engine::Sprite*, 5> wishPictures_{};
-    engine::Vec2 touchPoint_;
-    float idleWait_ = 0;
     engine::ParticleSystem* sparkle_ = nullptr;
     int currentBox_ = 1;
-    int currentCategory_ = 1;
     int currentCustomer_ = 0;
     std::array<int, 4> customersOfBoxes_{};
     std::array<int, 5> wish_{};
     std::array<int, 5> wishForComparison_{};
-    int idleNumber_ = 0;
     int reactionNumber_ = 0;
-    bool voiceLock_ = false;
-    int sparkleNumber_ = 0;
 };

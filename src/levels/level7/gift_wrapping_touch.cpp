@@ -33,17 +33,13 @@ constexpr float kNod = 0.15f, kNodScale = 0.9f, kBubbleScale = 0.8f;
 
 }  // namespace
 
-bool phase7_cakeview2::hit(const engine::Sprite* node) const {
-    return node && node->boundingBox().contains(touchPoint_);
-}
-
 bool phase7_cakeview2::onTouchBegan(const engine::Touch& touch) {
-    touchPoint_ = touchPoint(touch);
+    touchPoint_ = layerPoint(touch);
     // The lock comes first: after the third box there is no box to look at, and the lock stays on.
     if (touchLock_ || currentBox_ > kBoxes || boxes_[currentBox_]->runningActions() > 0) return true;
     bool taken = false;
     for (int t = paper; t <= card && !taken; ++t) {
-        if (hit(tabs_[t]) && currentCategory_ != t) {
+        if (hit(tabs_[t]) && category_ != t) {
             tabTap(t);
             taken = true;
         }
@@ -70,52 +66,44 @@ bool phase7_cakeview2::onTouchBegan(const engine::Touch& touch) {
     return true;
 }
 
-void phase7_cakeview2::onTouchMoved(const engine::Touch& touch) {
-    touchPoint_ = touchPoint(touch);
-}
-
-void phase7_cakeview2::onTouchEnded(const engine::Touch& touch) {
-    touchPoint_ = touchPoint(touch);
-}
-
-void phase7_cakeview2::tabTap(int part) {
+void phase7_cakeview2::lockTouches() {
     touchLock_ = true;
     scheduleOnce(&phase7_cakeview2::funtouchON, kTouchLock);
-    tabs_[part]->run(pressBounce());
-    engine::Audio::current().playEffect("Tap button.mp3");
-    selectedButton(part);
-    Hide_all();
-    currentCategory_ = part;
-    panel_.showFirstPage(part);
+}
+
+void phase7_cakeview2::tabChosen(int part) {
     if (part != paper) Right_expression();
 }
 
-void phase7_cakeview2::thumbnailTap(int part, int item) {
-    const int k = currentBox_;
-    touchLock_ = true;
-    scheduleOnce(&phase7_cakeview2::funtouchON, kTouchLock);
-    panel_.thumbnail(part, item)->run(pressBounce());
-    engine::Audio::current().playEffect("Tap button.mp3");
-    int& record = recordOf(part)[k];
-    if (record == item) {
-        record = 0;
-        deselect(part);
-        return;
-    }
-    record = item;
+int& phase7_cakeview2::pickOf(int part) {
+    return recordOf(part)[currentBox_];
+}
+
+void phase7_cakeview2::recordChanged(int) {
+    if (!boxMatchesWish(currentBox_, wishForComparison_)) side_panel::stopDonePulse(*done_);
+}
+
+void phase7_cakeview2::picked(int) {
     customer_->clearTracks();
     customer_->setToSetupPose();
     customer_->addAnimation(1, "Down", false, 0);  // She looks at the box.
     scheduleOnce(&phase7_cakeview2::Set_texture, 0);
 }
 
-void phase7_cakeview2::deselect(int part) {
+engine::Sprite* phase7_cakeview2::work() const {
+    return boxes_[currentBox_];
+}
+
+std::string phase7_cakeview2::bareWork() const {
+    return "ph7_view2box.png";
+}
+
+std::array<engine::Sprite*, 2> phase7_cakeview2::layersOf(int part) const {
     const int k = currentBox_;
     switch (part) {
-        case paper: boxes_[k]->setTexture("ph7_view2box.png"); break;
-        case ribbon: ribbons_[k]->setScale(0); break;
-        case bow: bows_[k]->setScale(0); break;
-        default: cards_[k]->setScale(0);
+        case ribbon: return {ribbons_[k], nullptr};
+        case bow: return {bows_[k], nullptr};
+        default: return {cards_[k], nullptr};
     }
 }
 
@@ -177,9 +165,12 @@ void phase7_cakeview2::refuse() {
 
 void phase7_cakeview2::Done_Check() {
     if (currentBox_ < 1 || currentBox_ > kBoxes) return;
-    if (!boxMatchesWish(currentBox_, wishForComparison_)) return;
-    side_panel::pulseDone(*done_);
-    unschedule(&phase7_cakeview2::Done_Check);
+    // Done pulses while the box is just as she wished, also again after a refusal once the box is put right.
+    if (boxMatchesWish(currentBox_, wishForComparison_)) {
+        side_panel::pulseDone(*done_);
+    } else {
+        side_panel::stopDonePulse(*done_);
+    }
 }
 
 void phase7_cakeview2::onBackKey() {

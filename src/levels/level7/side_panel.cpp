@@ -15,6 +15,7 @@ using engine::Vec2;
 namespace {
 
 constexpr float kDonePulse = 0.3f, kDonePulseScale = 1.1f;
+constexpr int kDonePulseTag = 1;
 
 }  // namespace
 
@@ -38,8 +39,20 @@ Parts addSidePanel(GameScene& table, const char* tabPicture, int z) {
 }
 
 void pulseDone(engine::Sprite& done) {
+    if (isDonePulsing(done)) return;
     done.run(engine::repeatForever(
-        engine::sequence(engine::scaleTo(kDonePulse, kDonePulseScale), engine::scaleTo(kDonePulse, 1))));
+                 engine::sequence(engine::scaleTo(kDonePulse, kDonePulseScale), engine::scaleTo(kDonePulse, 1))))
+        ->setTag(kDonePulseTag);
+}
+
+void stopDonePulse(engine::Sprite& done) {
+    if (!isDonePulsing(done)) return;
+    done.stopActionsByTag(kDonePulseTag);
+    done.setScale(1);
+}
+
+bool isDonePulsing(const engine::Sprite& done) {
+    return done.actionByTag(kDonePulseTag) != nullptr;
 }
 
 }  // namespace side_panel

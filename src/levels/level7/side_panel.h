@@ -34,7 +34,10 @@ struct Parts {
 /// Adds the panel to `table` at z `z`, each tab showing `tabPicture` numbered by the tab, and slides it in.
 Parts addSidePanel(GameScene& table, const char* tabPicture, int z);
 
-/// Done pulses without end: the work on the table is ready to hand over.
+/// Done pulses without end: the work on the table is ready to hand over. A pulse already running goes on.
 void pulseDone(engine::Sprite& done);
+/// The pulse ends and Done is back at its size; its other actions (a press bounce, a spin) go on.
+void stopDonePulse(engine::Sprite& done);
+bool isDonePulsing(const engine::Sprite& done);
 
 }  // namespace side_panel

@@ -25,7 +25,6 @@ namespace {
 
 constexpr float kLayerScaleX = 0.85f;
 constexpr float kPanelShiftX = 50;
-constexpr Vec2 kParked{100000, 100000};
 
 constexpr Vec2 kCentre{512, 384};
 constexpr float kBackdropScaleX = 1.5f;
@@ -91,16 +90,16 @@ bool phase8_dressup::init() {
     loadPictures({"phase8_bg_ipad.png", "phase8_popup_transperent.png", "phase8_photo_frame.png", "Camera_Flash.png",
                   "phase8_panel.png", "phase8_panel1.png"},
                  {"Dress-up"});
-    background_ = addBackground("phase8_bg_ipad.png");
+    addBackground("phase8_bg_ipad.png");
     addPhotoPopup();
     cameraFlash_ = createSprite(this, "Camera_Flash.png", kCentre, 1000);
     cameraFlash_->setOpacity(0);
-    sparkle_ = AddParticle(this, "Dressup_sparkle.plist", kParked, true, false, 22);
+    sparkle_ = AddParticle(this, "Dressup_sparkle.plist", kParkedPoint, true, false, 22);
     cameraButton_ = createSprite(this, "phase8_camera.png", kCameraButton);
     addWardrobe();
     addShopkeeper();
 
-    flyingPicture_ = createSprite(this, "phase8_Default_top.png", kParked, 1);
+    flyingPicture_ = createSprite(this, "phase8_Default_top.png", kParkedPoint, 1);
     flyingPicture_->setScale(0);
     doneButton_ = createSprite(this, "Setting_done.png", kDoneButton, 10);
     return true;

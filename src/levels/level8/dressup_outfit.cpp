@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kTrack = 1;
 constexpr float kPraiseLock = 3.0f;
 constexpr const char* kSpeaking = "Speaking";
 constexpr const char* kIdle = "Idle";
@@ -73,7 +72,7 @@ void phase8_dressup::Set_texture() {
         sparkle_->setPosition(wardrobe::sparklePoint(category));
         sparkle_->resetSystem();
         const char* reaction = wardrobe::reaction(category);
-        shopkeeper_->setAnimation(kTrack, reaction, false);
+        shopkeeper_->setAnimation(kCharacterTrack, reaction, false);
         armExpression(GetAnimationDuration(shopkeeper_, reaction));
     }
     Random_appreciation();
@@ -89,7 +88,7 @@ void phase8_dressup::Random_appreciation() {
     const Praise& praise = kPraises[praiseDraw_ - 1];
     audio.playEffect(praise.voice);
     if (praise.speaks) {
-        shopkeeper_->setAnimation(kTrack, kSpeaking, false);
+        shopkeeper_->setAnimation(kCharacterTrack, kSpeaking, false);
         armExpression(GetAnimationDuration(shopkeeper_, kSpeaking));
     }
 }
@@ -101,16 +100,16 @@ void phase8_dressup::Sound_active() {
 void phase8_dressup::Random_expression() {
     expressionDraw_ = static_cast<int>(engine::arc4random() % count(kExpressions)) + 1;
     const Expression& expression = kExpressions[expressionDraw_ - 1];
-    shopkeeper_->setAnimation(kTrack, expression.animation, false);
+    shopkeeper_->setAnimation(kCharacterTrack, expression.animation, false);
     expressionInterval_ =
         GetAnimationDuration(shopkeeper_, expression.animation) + GetAnimationDuration(shopkeeper_, kIdle);
     if (expression.voice) engine::Audio::current().playEffect(expression.voice);
-    shopkeeper_->addAnimation(kTrack, kIdle, false);
+    shopkeeper_->addAnimation(kCharacterTrack, kIdle, false);
     armExpression(expressionInterval_);
 }
 
 void phase8_dressup::Start_vocal() {
-    shopkeeper_->setAnimation(kTrack, kSpeaking, false);
+    shopkeeper_->setAnimation(kCharacterTrack, kSpeaking, false);
     armExpression(GetAnimationDuration(shopkeeper_, kSpeaking));
     engine::Audio::current().playEffect("NEED TO WEAR A NEW UNIFORM.mp3");
 }

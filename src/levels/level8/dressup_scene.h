@@ -90,7 +90,6 @@ private:
     engine::SkeletonNode* shopkeeper_ = nullptr;
     engine::ParticleSystem* sparkle_ = nullptr;
     ParticleSetup* bursts_ = nullptr;
-    engine::Sprite* background_ = nullptr;
     engine::Sprite* cameraButton_ = nullptr;
     engine::Sprite* categoryStrip_ = nullptr;
     engine::Sprite* itemPanel_ = nullptr;

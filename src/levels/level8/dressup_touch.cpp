@@ -19,10 +19,7 @@ namespace {
 constexpr float kTouchLock = 0.5f;
 constexpr float kPickFlight = 0.5f;
 constexpr float kFlashFade = 0.1f;
-constexpr float kBounceUp = 1.1f;
-constexpr float kBounceStep = 0.2f;
 constexpr std::uint8_t kFlashOpaque = 255;
-constexpr Vec2 kParked{100000, 100000};
 
 bool hits(const engine::Node* node, Vec2 point) {
     return node->boundingBox().contains(point);
@@ -32,7 +29,7 @@ bool hits(const engine::Node* node, Vec2 point) {
 
 bool phase8_dressup::onTouchBegan(const engine::Touch& touch) {
     const Vec2 popupPoint = photoPopup_->toLocal(touch.location);
-    touchPoint_ = touchPoint(touch);
+    touchPoint_ = layerPoint(touch);
 
     if (popupOpen_ && hits(closeButton_, popupPoint)) closePopup();
     if (popupOpen_ || touchLock_) return true;
@@ -89,11 +86,11 @@ bool phase8_dressup::onTouchBegan(const engine::Touch& touch) {
 }
 
 void phase8_dressup::onTouchMoved(const engine::Touch& touch) {
-    touchPoint_ = touchPoint(touch);
+    touchPoint_ = layerPoint(touch);
 }
 
 void phase8_dressup::onTouchEnded(const engine::Touch& touch) {
-    touchPoint_ = touchPoint(touch);
+    touchPoint_ = layerPoint(touch);
 }
 
 void phase8_dressup::closePopup() {
@@ -103,7 +100,7 @@ void phase8_dressup::closePopup() {
     popupBackdrop_->stopAllActions();
     popupBackdrop_->setOpacity(0);
     photoPopup_->setVisible(false);
-    photoPopup_->setPosition(kParked);
+    photoPopup_->setPosition(kParkedPoint);
     unschedule(&phase8_dressup::auto_hide);
 }
 
@@ -112,7 +109,7 @@ void phase8_dressup::lockTouches() {
     scheduleOnce(&phase8_dressup::funTouchoN, kTouchLock);
 }
 
-/// The page of whichever category shows; the thumbnails may still be growing in, so their growth is stopped first.
+/// A tap on a thumbnail of the page that shows: it bounces, and either takes off what he wears or flies to him.
 void phase8_dressup::pickItem(int category, int item) {
     engine::Sprite* picture = thumbnail(category, item);
     engine::Audio::current().playEffect("Tap button.mp3");
@@ -146,10 +143,7 @@ void phase8_dressup::finish() {
     bursts_->ResetParticle(true, {0, 0}, 0);
     settingPanel()->level_Zoom();
     // The easing can leave a hair off zero; the button must end with no box at all.
-    doneButton_->run(engine::sequence(
-        engine::backOut(engine::sequence(engine::scaleTo(kBounceStep, kBounceUp), engine::scaleTo(kBounceStep, 1),
-                                         engine::scaleTo(kBounceStep, 0))),
-        engine::scaleTo(0, 0)));
+    doneButton_->run(engine::sequence(engine::backOut(bounceAway()), engine::scaleTo(0, 0)));
     TapSound();
     hideControls(true);
 }

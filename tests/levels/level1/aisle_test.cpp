@@ -6,6 +6,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "level1_stage.h"
+#include "support/seen_finger.h"
 
 namespace level1_testing {
 namespace {
@@ -17,6 +18,8 @@ constexpr Vec2 kBinDrop{404, 254 - kLift};  // A finger here holds the food on t
 
 class Aisle : public Level1Stage {
 protected:
+    Aisle() = default;
+    explicit Aisle(std::unique_ptr<engine::Graphics> drawing) : Level1Stage(std::move(drawing)) {}
     void SetUp() override {
         aisle_ = &enter<Phase_1>();
         seconds(4.2f);  // The aisle has panned to its left half and takes touches.
@@ -57,7 +60,8 @@ TEST_F(Aisle, EveryFreshFoodHeldOnItsOwnPlaceIsTakenAndOnlyThere) {
     // Offsets of the place from the finger: the box around the finger reaches 75 either side, 50 down and 100 up.
     const Vec2 refused[] = {{100, 0}, {-100, 0}, {0, -60}, {0, 110}};
     const Vec2 accepted[] = {{0, 0}, {60, 0}, {-60, 0}, {0, -40}, {0, 90}};
-    for (int slot = 1; slot <= Phase_1::kSlots; ++slot) {
+    // From the top of the heap in the trolley down: each food is pressed where it shows.
+    for (int slot = Phase_1::kSlots; slot >= 1; --slot) {
         engine::Sprite* fresh = aisle().fresh(slot);
         press(centreOf(*fresh));
         const Vec2 place = aisle().placeOnScene(aisle().slotFood(slot));
@@ -77,14 +81,69 @@ TEST_F(Aisle, EveryFreshFoodHeldOnItsOwnPlaceIsTakenAndOnlyThere) {
     EXPECT_EQ(aisle().progress_(), 2 * Phase_1::kSlots + 2) << "the fifth place ends the stage";
 }
 
+TEST_F(Aisle, ThePressTakesTheFreshFoodDrawnOnTopOfTheHeap) {
+    toStageTwo();
+    // Foods 1, 3 and 5 lie nearly on one another in the trolley, and 5 was put in last.
+    const engine::Sprite& top = *aisle().fresh(5);
+    const Vec2 onTop = top.boundingBox().centre();
+    for (int under : {1, 3}) ASSERT_TRUE(aisle().fresh(under)->boundingBox().contains(onTop)) << "food " << under;
+    press(centreOf(top));
+    EXPECT_EQ(aisle().held(), 5);
+}
+
+// Pressed with the mouse at the middle of what each paints in the window.
+class SeenAisle : public Aisle {
+protected:
+    SeenAisle() : Aisle(stage_support::seenWindow()) {}
+    using Things = std::vector<std::pair<std::string, engine::Node*>>;
+};
+
+TEST_F(SeenAisle, EveryRottenAndEveryFreshFoodIsTakenWhereItShows) {
+    stage_support::SeenFinger mouse(*director_, *drawing_);
+    Things rotten;
+    Things fresh;
+    for (int slot = 1; slot <= Phase_1::kSlots; ++slot) {
+        rotten.emplace_back("rotten food " + std::to_string(slot), aisle().rotten(slot));
+        fresh.emplace_back("fresh food " + std::to_string(slot), aisle().fresh(slot));
+    }
+    const auto settle = [this] { seconds(1.2f); };
+    EXPECT_EQ(mouse.takeEach(rotten, {0.02f, 0}, settle), std::vector<std::string>{});
+    toStageTwo();
+    EXPECT_EQ(mouse.takeEach(fresh, {0.02f, 0}, settle), std::vector<std::string>{});
+}
+
+TEST_F(SeenAisle, EveryFoodOnTheStallIsTakenWhereItShows) {
+    toStageTwo();
+    for (int slot = Phase_1::kSlots; slot >= 1; --slot) {
+        press(centreOf(*aisle().fresh(slot)));
+        moveTo(fingerOnPlace(slot, {}));
+        lift(fingerOnPlace(slot, {}));
+        seconds(0.8f);
+    }
+    for (int frame = 0; frame < 1800 && !(aisle().stageHeldKind() == 3 && inputOn()); ++frame) frames(1);
+    ASSERT_EQ(aisle().stageHeldKind(), 3) << "the shopping has begun";
+    seconds(2);
+    stage_support::SeenFinger mouse(*director_, *drawing_);
+    Things shown;
+    for (int i = 1; i <= Phase_1::kFoods; ++i) {
+        engine::Sprite* food = aisle().food(i);
+        const engine::Rect seen = engine::Rect{0, 0, 1024, 768};
+        if (food->isVisible() && food->parent() == aisle().aisle() &&
+            seen.contains(aisle().aisle()->toWorld(food->position())))
+            shown.emplace_back("stall food " + std::to_string(i), food);
+    }
+    ASSERT_GT(shown.size(), 10u);
+    EXPECT_EQ(mouse.takeEach(shown, {0.02f, 0}, [this] { seconds(0.5f); }), std::vector<std::string>{});
+}
+
 TEST_F(Aisle, AFoodPickedJustAfterAPlacingKeepsFollowingTheFinger) {
     toStageTwo();
-    press(centreOf(*aisle().fresh(1)));
-    moveTo(fingerOnPlace(1, {}));
-    lift(fingerOnPlace(1, {}));
-    ASSERT_EQ(aisle().fresh(1)->opacity(), 250);
+    press(centreOf(*aisle().fresh(5)));
+    moveTo(fingerOnPlace(5, {}));
+    lift(fingerOnPlace(5, {}));
+    ASSERT_EQ(aisle().fresh(5)->opacity(), 250);
     // The sparkle of the first placing comes half a second after it, while the second food is in the hand.
-    engine::Sprite* second = aisle().fresh(2);
+    engine::Sprite* second = aisle().fresh(4);
     const Vec2 from = centreOf(*second);
     press(from);
     Vec2 finger = from;
@@ -131,6 +190,29 @@ TEST_F(Aisle, TheCustomersIdlePatternStaysQueuedButTheQueueStaysSmall) {
     seconds(15.5f);  // Its own next run tops the queue up again.
     EXPECT_GE(customer.queued(1), 5 * pattern);
     EXPECT_LT(customer.queued(1), 7 * pattern);
+}
+
+// A scroll button pressed shrinks a little while the finger holds it, and comes back to its size when the finger
+// lifts, also when it was held for longer than the one-second scroll.
+TEST_F(Aisle, AScrollButtonComesBackUpWithTheFinger) {
+    aisle().Penal_open();  // The shopping: the buttons grow in.
+    seconds(2);
+    struct Case {
+        bool right;
+        float held;
+    };
+    const Case cases[] = {{true, 0.3f}, {true, 1.5f}, {false, 1.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.right ? "right " : "left ") << c.held << " s");
+        engine::Sprite* button = c.right ? aisle().right() : aisle().left();
+        const Vec2 at = centreOf(*button);
+        press(at);
+        EXPECT_FLOAT_EQ(button->scale(), 0.9f);
+        seconds(c.held);
+        lift(at);
+        EXPECT_FLOAT_EQ(button->scale(), 1);
+        seconds(1.2f);
+    }
 }
 
 }  // namespace

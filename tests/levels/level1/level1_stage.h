@@ -20,7 +20,10 @@ using stage_support::kFrame;
 
 class Level1Stage : public stage_support::GameStage<stage_support::LoopingDevice> {
 protected:
-    Level1Stage() {
+    Level1Stage() { setUp(); }
+    /// On a device that draws for real.
+    explicit Level1Stage(std::unique_ptr<engine::Graphics> drawing) : GameStage(std::move(drawing)) { setUp(); }
+    void setUp() {
         I5_Width = 110;
         isIphone5 = true;
         useBakedFiles();

@@ -5,6 +5,7 @@
 #include "engine/scene/sprite.h"
 #include "globals/handover.h"
 #include "level1_stage.h"
+#include "support/seen_finger.h"
 
 namespace level1_testing {
 namespace {
@@ -16,6 +17,8 @@ constexpr Vec2 kOverCart{123, 80};  // A finger here holds the bag on the cart's
 
 class WeighingCounter : public Level1Stage {
 protected:
+    WeighingCounter() = default;
+    explicit WeighingCounter(std::unique_ptr<engine::Graphics> drawing) : Level1Stage(std::move(drawing)) {}
     void SetUp() override {
         Phase_1_Char = 4;
         const int wished[] = {0, 7, 19, 2, 24, 13};
@@ -59,6 +62,32 @@ TEST_F(WeighingCounter, ALongPressIsClosedByThePrintAndTheBagStillDragsAndLands)
     EXPECT_EQ(counter().bag(), 2);
     lift(seen(kOverCart));
     EXPECT_NE(phase1_rendom_Display_number[1][2], 0);
+}
+
+// Pressed with the mouse at the middle of what it paints in the window.
+class SeenWeighingCounter : public WeighingCounter {
+protected:
+    SeenWeighingCounter() : WeighingCounter(stage_support::seenWindow()) {}
+};
+
+TEST_F(SeenWeighingCounter, EveryBagOnTheScaleIsTakenWhereItShows) {
+    stage_support::SeenFinger mouse(*director_, *drawing_);
+    for (int bag = 1; bag <= 5; ++bag) {
+        waitFor([&] { return counter().expected() != 0 && inputOn(); });
+        const int button = counter().expected();
+        press(centreOf(*counter().button(button)));
+        lift(centreOf(*counter().button(button)));
+        waitFor([&] { return counter().canDrag() && inputOn(); });
+        ASSERT_EQ(counter().bag(), bag);
+        engine::Sprite* weighed = counter().foodBagSprite(bag);
+        EXPECT_EQ(mouse.takeEach({{"bag " + std::to_string(bag), weighed}}, {0.03f, 0}, [this] { seconds(0.7f); }),
+                  std::vector<std::string>{});
+        // Into the cart, for the next to be weighed.
+        press(centreOf(*weighed));
+        for (int i = 1; i <= 10; ++i) moveTo(seen(engine::mix(kOnScale, kOverCart, i / 10.0f)));
+        lift(seen(kOverCart));
+        ASSERT_EQ(weighed->opacity(), 254) << "bag " << bag << " is in the cart";
+    }
 }
 
 }  // namespace

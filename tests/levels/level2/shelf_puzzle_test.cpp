@@ -1,5 +1,9 @@
 #include "levels/level2/shelf_puzzle_scene.h"
 
+#include <algorithm>
+#include <set>
+#include <string>
+
 #include "engine/scene/sprite.h"
 #include "globals/handover.h"
 #include "shelf_stage.h"
@@ -79,6 +83,33 @@ TEST_F(ShelfPuzzle, TheSeventhPieceLeadsToTheListShoppingWithoutAnIris) {
     seconds(0.3f);
     ASSERT_EQ(screensMade().size(), 1u);
     EXPECT_EQ(screensMade().front(), Screen::listShopping);
+}
+
+TEST_F(ShelfPuzzle, APlacedPieceIsPraisedUnlessAPraiseOfLessThanASecondAgoHoldsTheLock) {
+    Phase2_View1_ZigPuzzel& scene = puzzle();
+    const std::set<std::string> lines{"GOOD JOB .mp3",       "THAT'S RIGHT .mp3", "THAT'S CORRECT .mp3",
+                                      "VERY WELL DONE .mp3", "EXCELLENT .mp3",    "MARVELOUS .mp3",
+                                      "TOO GOOD.mp3",        "CORRECT .mp3"};
+    auto praises = [&] {
+        return std::count_if(device_.played.begin(), device_.played.end(),
+                             [&](const std::string& file) { return lines.count(file) > 0; });
+    };
+    auto place = [&](int j) {
+        const Vec2 from = Phase2_View1_ZigPuzzel::panelPlace(j);
+        const Vec2 onGap = gapOf(scene, j) - kHangs;
+        press(from);
+        slide(from, onGap);
+        lift(onGap);
+    };
+    place(1);
+    EXPECT_EQ(praises(), 1);
+    seconds(0.5f);
+    place(2);
+    EXPECT_EQ(scene.placedCount(), 2);
+    EXPECT_EQ(praises(), 1);
+    seconds(0.55f);
+    place(3);
+    EXPECT_EQ(praises(), 2);
 }
 
 TEST_F(ShelfPuzzle, TheBackKeyLeavesForTheLevelScreenAndNothingOfThePuzzleGoesOn) {

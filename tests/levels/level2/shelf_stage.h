@@ -25,7 +25,10 @@ std::vector<Screen>& screensMade();
 
 class ShelfStage : public stage_support::GameStage<stage_support::ListeningDevice> {
 protected:
-    ShelfStage() {
+    ShelfStage() { setUp(); }
+    /// On a device that draws for real.
+    explicit ShelfStage(std::unique_ptr<engine::Graphics> drawing) : GameStage(std::move(drawing)) { setUp(); }
+    void setUp() {
         I5_Width = 110;
         isIphone5 = true;
         useBakedFiles();

@@ -28,20 +28,16 @@ namespace counter_testing {
 using stage_support::kFrame;
 using stage_support::ListeningDevice;
 
-// The food rides 80 above the finger: a finger on the plate brings it onto the square over the plate.
+// The food rides 80 above the finger: a finger on the plate shows it over the plate's back, where it is judged.
 constexpr engine::Vec2 kPlateAim{521, 280};
 
 std::vector<Screen>& screensMade();
 
 class CounterStage : public stage_support::GameStage<ListeningDevice> {
 protected:
-    CounterStage() {
-        useBakedFiles();
-        director_->files().setWritablePath(std::filesystem::temp_directory_path().string());
-        I5_Width = 110;
-        isIphone5 = true;
-        screensMade().clear();
-    }
+    CounterStage() { setUp(); }
+    /// On a device that draws for real.
+    explicit CounterStage(std::unique_ptr<engine::Graphics> drawing) : GameStage(std::move(drawing)) { setUp(); }
     /// Enters the counter through the iris, as the town map does, with the random source at `seed`.
     phase3_foodview& enter(std::uint64_t seed = 7) {
         engine::seedRandom(seed);
@@ -98,6 +94,15 @@ protected:
     }
 
     phase3_foodview* counter_ = nullptr;
+
+private:
+    void setUp() {
+        useBakedFiles();
+        director_->files().setWritablePath(std::filesystem::temp_directory_path().string());
+        I5_Width = 110;
+        isIphone5 = true;
+        screensMade().clear();
+    }
 };
 
 }  // namespace counter_testing

@@ -122,6 +122,78 @@ TEST_F(CounterTest, AWrongFoodFliesHomeAndIsRefusedOnceInTwoSeconds) {
     EXPECT_EQ(counter.servedCount(), 0);
 }
 
+TEST_F(CounterTest, ARefusedFoodPickedUpAgainOnItsWayHomeStaysWithTheFinger) {
+    phase3_foodview& counter = enter();
+    waitForOrder();
+    const int wrong = unwanted();
+    engine::Sprite& food = *counter.tableItem(wrong);
+    const engine::Vec2 home = food.position();
+    press(wrong);
+    moveTo(kPlateAim);
+    ASSERT_EQ(counter.selectedItem(), 0) << "refused";
+    lift(kPlateAim);
+
+    const engine::Vec2 midway = food.position();
+    ASSERT_GT(engine::distance(midway, home), 20) << "still flying";
+    press(midway);
+    ASSERT_EQ(counter.selectedItem(), wrong);
+    seconds(0.4f);
+    EXPECT_LT(engine::distance(food.position(), midway), 1) << "held where the finger took it";
+    moveTo(midway + engine::Vec2{10, 0});
+    EXPECT_LT(engine::distance(food.position(), midway + engine::Vec2{10, 80}), 1);
+}
+
+TEST_F(CounterTest, OfFoodsLyingOverOneAnotherThePressTakesTheOneInFront) {
+    phase3_foodview& counter = enter();
+    waitForOrder();
+    // The pizza stands in front of the burger, over its lower corner.
+    const engine::Sprite& burger = *counter.tableItem(11);
+    const engine::Sprite& pizza = *counter.tableItem(12);
+    const engine::Vec2 overlap{872, 110};
+    ASSERT_TRUE(burger.boundingBox().contains(overlap) && pizza.boundingBox().contains(overlap));
+    press(overlap);
+    EXPECT_EQ(counter.selectedItem(), 12);
+    lift(overlap);
+    seconds(1);
+    press(burger.boundingBox().centre());  // Within the pizza's picture, but in its clear margin.
+    EXPECT_EQ(counter.selectedItem(), 11);
+}
+
+TEST_F(CounterTest, AFoodIsJudgedWhereItShowsOverThePlateAndNotBesideIt) {
+    phase3_foodview& counter = enter();
+    waitForOrder();
+    const int wanted = counter.order().items[1];
+    const int wrong = unwanted();
+    // Where the finger is, the food riding 80 above it; the plate lies at (521, 274), 340 wide and 100 deep.
+    const struct {
+        engine::Vec2 finger;
+        bool judged;
+        const char* where;
+    } cases[] = {
+        {{529, 223}, true, "over the middle of the plate"},
+        {{554, 270}, true, "where the hint's hand slides to"},
+        {{420, 200}, true, "over its left half"},
+        {{640, 240}, true, "over its right half"},
+        {{320, 210}, false, "beside its left rim"},
+        {{720, 210}, false, "beside its right rim"},
+        {{521, 130}, false, "before its front rim"},
+        {{521, 330}, false, "over the customer, above its back rim"},
+    };
+    // A wrong food is refused where it is judged; it goes back home and is free again before the next try.
+    for (const auto& drop : cases) {
+        press(wrong);
+        moveTo(counter.tableItem(wrong)->position() + engine::Vec2{0, -60});
+        ASSERT_EQ(counter.selectedItem(), wrong) << drop.where;
+        moveTo(drop.finger);
+        EXPECT_EQ(counter.selectedItem() == 0, drop.judged) << drop.where;
+        lift(drop.finger);
+        seconds(1);
+    }
+    press(wanted);
+    moveTo(cases[0].finger);
+    EXPECT_EQ(counter.servedCount(), 1) << "a wanted food over the middle of the plate is served";
+}
+
 TEST_F(CounterTest, TheHandComesBackAfterAReleaseUntilTheFirstRightFood) {
     phase3_foodview& counter = enterWithOrderOf(2);
     waitForOrder();
@@ -132,7 +204,7 @@ TEST_F(CounterTest, TheHandComesBackAfterAReleaseUntilTheFirstRightFood) {
 
     press(wanted);
     EXPECT_EQ(hand.runningActions(), 0);
-    moveTo(home + engine::Vec2{0, 30});
+    moveTo(home + engine::Vec2{30, -30});
     lift(home);
     seconds(0.4f);
     EXPECT_EQ(hand.runningActions(), 0);

@@ -20,7 +20,10 @@ using stage_support::kFrame;
 
 class CleanUpStage : public stage_support::GameStage<stage_support::LoopingDevice> {
 protected:
-    CleanUpStage() {
+    CleanUpStage() { setUp(); }
+    /// On a device that draws for real.
+    explicit CleanUpStage(std::unique_ptr<engine::Graphics> drawing) : GameStage(std::move(drawing)) { setUp(); }
+    void setUp() {
         I5_Width = 110;
         isIphone5 = true;
         useBakedFiles();

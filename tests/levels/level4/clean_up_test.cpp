@@ -1,6 +1,8 @@
 // The clean-up and the delivery as the child meets them: how long each target takes, the litter and the bin, the
 // vacuum's hum, and what a lost touch end or a second flight home would otherwise break.
 
+#include <string>
+
 #include "clean_up_stage.h"
 #include "engine/particles/particle_system.h"
 
@@ -98,15 +100,38 @@ TEST_F(CleanUpStage, APieceSentHomeTwiceEndsAtHome) {
     EXPECT_TRUE(at(shop().garbage(5), shop().garbageHome(5)));
 }
 
-TEST_F(CleanUpStage, TheVacuumHumsWithOneLoopThatAStopRestartsAtTheNextMove) {
+// The vacuum hums with one loop through a whole rub: a loop started again would begin from its start, and twice a
+// second that flutters. It stops once the vacuum has stood still for a tick, at a cleaned spot and at the lift, and
+// the next move after a stop hums again.
+TEST_F(CleanUpStage, TheVacuumHumsThroughARubAndStopsWhereItRests) {
     rub(4, {300, 600}, 0, {});
+    std::string starts;  // When the hum began again, in seconds from the take.
+    float time = 0;
+    auto rubOn = [&](Vec2 finger, int moves) {
+        for (int i = 0; i < moves; ++i) {
+            const long before = device_.count(kVacuumSound);
+            moveTo(finger + Vec2{i % 2 == 0 ? -4.f : 4.f, 0});
+            time += kFrame;
+            if (device_.count(kVacuumSound) > before) starts += " " + std::to_string(time);
+        }
+    };
+    rubOn({300, 600}, 180);  // Three seconds away from every spot.
+    EXPECT_EQ(device_.count(kVacuumSound), 1) << "started again at" << starts;
     EXPECT_EQ(device_.sounding(kVacuumSound), 1);
-    for (int i = 0; i < 20; ++i) moveTo({300, 600 + static_cast<float>(i % 2)});
-    EXPECT_EQ(device_.count(kVacuumSound), 1);
-    for (int i = 0; i < 20; ++i) moveTo({300, 600 + static_cast<float>(i % 2)});
-    EXPECT_EQ(device_.sounding(kVacuumSound), 1);  // The half-second tick stopped it, and the next move hummed again.
-    EXPECT_EQ(device_.count(kVacuumSound), 2);
-    lift({300, 600});
+
+    seconds(1.1f);  // The finger rests.
+    EXPECT_EQ(device_.sounding(kVacuumSound), 0);
+    rubOn({300, 600}, 1);
+    EXPECT_EQ(device_.sounding(kVacuumSound), 1);
+
+    const Vec2 onSpot = shop().floorDust(1)->position() - kVacuum;
+    rubOn(onSpot, 51);
+    ASSERT_EQ(shop().floorDust(1)->opacity(), 0);
+    EXPECT_EQ(device_.sounding(kVacuumSound), 0) << "the cleaned spot stops the hum";
+    const long hums = device_.count(kVacuumSound);
+    rubOn(onSpot, 1);
+    EXPECT_EQ(device_.count(kVacuumSound), hums + 1);
+    lift(onSpot);
     EXPECT_EQ(device_.sounding(kVacuumSound), 0);
 }
 

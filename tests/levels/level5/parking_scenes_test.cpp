@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "engine/app/application.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/scene/label.h"
@@ -19,6 +20,7 @@
 #include "levels/level5/parking_puzzle_scene.h"
 #include "parking_solver.h"
 #include "support/game_stage.h"
+#include "support/seen_finger.h"
 #include "toolkit/screen.h"
 #include "toolkit/setting_panel.h"
 
@@ -37,7 +39,10 @@ using stage_support::kFrame;
 
 class ParkingStage : public stage_support::GameStage<stage_support::RecordingDevice> {
 protected:
-    ParkingStage() : writable_(std::filesystem::temp_directory_path() / ("parking-" + std::to_string(::getpid()))) {
+    ParkingStage() { setUp(); }
+    /// On a device that draws for real.
+    explicit ParkingStage(std::unique_ptr<engine::Graphics> drawing) : GameStage(std::move(drawing)) { setUp(); }
+    void setUp() {
         std::filesystem::create_directories(writable_);
         useBakedFiles();
         director_->files().setWritablePath(writable_.string());
@@ -82,7 +87,8 @@ protected:
         }
     }
 
-    std::filesystem::path writable_;
+    std::filesystem::path writable_ =
+        std::filesystem::temp_directory_path() / ("parking-" + std::to_string(::getpid()));
 };
 
 TEST_F(ParkingStage, TheMapOpensPuzzlesUpToTheStoredProgress) {
@@ -125,6 +131,21 @@ TEST_F(ParkingStage, ATapOnAnOpenPuzzleStartsItAndALockedOneDoesNothing) {
     EXPECT_EQ(runningView, 5);
 }
 
+TEST_F(ParkingStage, TheBackKeyWhileTheSceneIsLeavingStopsNoSound) {
+    for (const Screen screen : {Screen::parkingMap, Screen::parkingPuzzle}) {
+        if (screen == Screen::parkingMap) {
+            open<Phase5_LevelSelection>(screen, 1, 1);
+        } else {
+            open<Phase5_TrolyParking>(screen, 1, 1);
+        }
+        device_.allStopped = false;
+        ASSERT_TRUE(goTo(Screen::levels));
+        director_->keyReleased(engine::kBackKey);
+        EXPECT_FALSE(device_.allStopped) << (screen == Screen::parkingMap ? "map" : "puzzle");
+        seconds(1.1f);  // The iris ends.
+    }
+}
+
 TEST_F(ParkingStage, ALongDriveKeepsInputOffUntilTheNextPuzzle) {
     auto& puzzle = open<Phase5_TrolyParking>(Screen::parkingPuzzle, 1, 1);
     ASSERT_TRUE(inputOn());
@@ -132,7 +153,7 @@ TEST_F(ParkingStage, ALongDriveKeepsInputOffUntilTheNextPuzzle) {
     drag(puzzle, 1, {24, 1, 2, 6, 10, 9, 14, 19, 20, 15, 16, 21, 22, 23, 18, 17, 12, 11, 7, 3, 4, 8, 25});
     ASSERT_EQ(puzzle.tracks().trackLength(1), 23);
     EXPECT_FALSE(inputOn());
-    EXPECT_FALSE(puzzle.isScheduled(&GameScene::funTouchON));
+    EXPECT_FALSE(puzzle.isScheduled(&GameScene::switchInputOn));
     for (int frame = 0; frame < static_cast<int>(15.6f / kFrame); ++frame) {
         director_->frame(kFrame);
         ASSERT_FALSE(inputOn()) << "input came back " << static_cast<float>(frame) * kFrame << " s after the lift";
@@ -216,6 +237,58 @@ TEST_F(ParkingStage, TheRulesSeeEachTrolleyWhereItsPictureIs) {
                 EXPECT_NEAR(seen.height, ruled.height, 0.01f);
             }
             seconds(0.2f);
+        }
+    }
+}
+
+// Pressed with the mouse at the middle of what each trolley paints in the window.
+class SeenParking : public ParkingStage {
+protected:
+    SeenParking() : ParkingStage(stage_support::seenWindow()) {}
+};
+
+TEST_F(SeenParking, EveryTrolleyOfEveryPuzzleIsTakenWhereItShows) {
+    stage_support::SeenFinger mouse(*director_, *drawing_);
+    for (int level = 1; level <= kParkingPuzzles; ++level) {
+        auto& puzzle = open<Phase5_TrolyParking>(Screen::parkingPuzzle, level, level);
+        for (int t = 1; t <= puzzle.tracks().trolleyCount(); ++t) {
+            const auto middle = mouse.middleOf(*puzzle.trolySprite(t));
+            ASSERT_TRUE(middle) << "puzzle " << level << ", trolley " << t;
+            mouse.press(*middle);
+            EXPECT_EQ(puzzle.tracks().currentTroly(), t) << "puzzle " << level << " at " << mouse.pixel(*middle);
+            mouse.lift(*middle);
+            seconds(0.5f);
+        }
+    }
+}
+
+TEST_F(SeenParking, EveryPieceOfADrawnTrackIsTakenWhereItShows) {
+    stage_support::SeenFinger mouse(*director_, *drawing_);
+    for (int level = 1; level <= kParkingPuzzles; ++level) {
+        auto& puzzle = open<Phase5_TrolyParking>(Screen::parkingPuzzle, level, level);
+        const auto solution = solveBoard(parkingBoard(level));
+        ASSERT_TRUE(solution);
+        for (int t = 1; t <= puzzle.tracks().trolleyCount(); ++t) {
+            // Part of the way, short of the stand; the head shows no piece until the track goes on from it. A press
+            // on a piece takes the track back to the cell before that piece.
+            const std::vector<int>& cells = (*solution)[static_cast<std::size_t>(t - 1)];
+            const std::vector<int> part(cells.begin(),
+                                        cells.begin() + static_cast<long>(std::min<std::size_t>(cells.size() - 1, 6)));
+            for (int step = 2; step < static_cast<int>(part.size()); ++step) {
+                drag(puzzle, t, part);
+                seconds(0.5f);
+                ASSERT_EQ(puzzle.tracks().trackLength(t), static_cast<int>(part.size()));
+                const int cell = part[static_cast<std::size_t>(step - 1)];
+                const auto middle = mouse.middleOf(*puzzle.trackPiece(cell));
+                ASSERT_TRUE(middle) << "puzzle " << level << ", cell " << cell << " shows nowhere";
+                mouse.press(*middle);
+                EXPECT_EQ(puzzle.tracks().currentTroly(), t)
+                    << "puzzle " << level << ", cell " << cell << " at " << mouse.pixel(*middle);
+                EXPECT_EQ(puzzle.tracks().trackLength(t), step - 1)
+                    << "puzzle " << level << ", cell " << cell << " at " << mouse.pixel(*middle);
+                mouse.lift(*middle);
+                seconds(0.5f);
+            }
         }
     }
 }

@@ -139,6 +139,21 @@ TEST(ParkingTracks, DraggingBackShortensAndTheStartCellClears) {
     EXPECT_EQ(trackOf(tracks, 1), (std::vector<int>{13, 8}));
 }
 
+TEST(ParkingTracks, OnlyTheTrolleysOwnCellClearsItsTrack) {
+    // Puzzle 1: the trolley on cell 24 steps up into cell 1, and so stands back over the upper edge of cell 9.
+    ParkingTracks tracks(parkingBoard(1));
+    tracks.touchBegan(tracks.trolleyBox(1).centre());
+    for (const int cell : {1, 2, 6, 10}) tracks.touchMoved(tracks.centre(cell));
+    ASSERT_EQ(trackOf(tracks, 1), (std::vector<int>{24, 1, 2, 6, 10}));
+    const Vec2 underTheTrolley{tracks.centre(9).x, tracks.cellBox(9).top() - 2};
+    ASSERT_TRUE(tracks.trolleyBox(1).contains(underTheTrolley));
+
+    tracks.touchMoved(underTheTrolley);
+    EXPECT_EQ(trackOf(tracks, 1), (std::vector<int>{24, 1, 2, 6, 10, 9}));
+    tracks.touchMoved(tracks.centre(24));
+    EXPECT_EQ(trackOf(tracks, 1), (std::vector<int>{24}));
+}
+
 TEST(ParkingTracks, MovesThatBreakARuleChangeNothing) {
     struct Case {
         const char* what;
@@ -191,6 +206,24 @@ TEST(ParkingTracks, ATapLeavesNoTrackAndATouchOnATrackPicksItUpThere) {
     tracks.touchMoved(tracks.centre(7));
     EXPECT_EQ(trackOf(tracks, 1), (std::vector<int>{13, 12, 7}));
     EXPECT_EQ(tracks.look(12).piece, 4);  // Left, then up.
+}
+
+// The cells' boxes leave seams between them, across which the pieces of a track meet.
+TEST(ParkingTracks, ATouchOnTheSeamBetweenTwoCellsOfATrackPicksItUpAtTheNearer) {
+    struct Case {
+        float x;
+        std::vector<int> left;
+    };
+    const Case cases[] = {{149.5f, {13, 12}}, {150.5f, {13}}};  // Cell 11 stands at x 100, cell 12 at 200.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        ParkingTracks tracks(openBoard());
+        draw(tracks, 1, {13, 12, 11, 6});
+        const Vec2 seam{c.x, 500};
+        ASSERT_FALSE(tracks.cellBox(11).contains(seam) || tracks.cellBox(12).contains(seam));
+        EXPECT_TRUE(tracks.touchBegan(seam).selected);
+        EXPECT_EQ(trackOf(tracks, 1), c.left);
+    }
 }
 
 TEST(ParkingTracks, ATouchOnTheStandOfAFinishedTrackKeepsItWhole) {

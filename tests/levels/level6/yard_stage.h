@@ -33,7 +33,10 @@ using stage_support::ListeningDevice;
 
 class YardStage : public stage_support::GameStage<ListeningDevice> {
 protected:
-    YardStage() {
+    YardStage() { setUp(); }
+    /// On a device that draws for real.
+    explicit YardStage(std::unique_ptr<engine::Graphics> drawing) : GameStage(std::move(drawing)) { setUp(); }
+    void setUp() {
         engine::seedRandom(6);
         useBakedFiles();
         device_.answersPlaying = true;
@@ -66,6 +69,19 @@ protected:
     void waitForTheTruck() {
         untilTrue([this] { return !yard_->itemsLocked(); }, 7);
     }
+    /// Sorts the whole truckload and switches the three machines on, until their goods can be picked.
+    void sortTheLoadAndRunTheMachines() {
+        waitForTheTruck();
+        for (int code = 1; code <= 7; ++code) carryWaste(code, mouthOf(code));
+        for (int k = 1; k <= 3; ++k) {
+            untilTrue([this] { return yard_->lampsOpen(); }, 6);
+            press(centreOf(*yard_->lampSprite(k)));
+            lift(centreOf(*yard_->lampSprite(k)));
+        }
+        untilTrue([this] { return yard_->lampSprite(1)->opacity() == 253; }, 6);
+    }
+    /// Where the finger must be for a product to hang over the trolley's basket.
+    engine::Vec2 fingerForBasket() const { return window({720, 327 - 105}); }
 
     static constexpr engine::Vec2 kMouths[] = {{}, {171, 609}, {494, 614}, {819, 615}};
     static engine::Vec2 mouthOf(int code) { return kMouths[recycling::machineOfItem(code)]; }

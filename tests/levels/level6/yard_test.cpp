@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "engine/app/application.h"
+#include "toolkit/screen.h"
 #include "yard_stage.h"
 
 namespace yard_testing {
@@ -31,6 +33,16 @@ TEST_F(YardStage, TheTrucksLoopEndsWithTheYardWhicheverWayItIsLeft) {
     director_->replaceScene(std::make_unique<engine::Scene>());
     frames(2);
     EXPECT_TRUE(engine::Audio::current().loopsPlaying().empty());
+}
+
+TEST_F(YardStage, TheBackKeyWhileTheYardIsLeavingStopsNoneOfItsTimers) {
+    seconds(1.1f);  // The back key is registered.
+    bool timerAlive = false;
+    yard_->scheduleOnce([&](float) { timerAlive = true; }, 0.2f, "kept");
+    ASSERT_TRUE(goTo(Screen::levels));
+    director_->keyReleased(engine::kBackKey);
+    seconds(0.3f);
+    EXPECT_TRUE(timerAlive);
 }
 
 TEST_F(YardStage, WasteCarriedToAnotherMachineSaysNoAndGoesBackToTheTruck) {
@@ -107,24 +119,35 @@ TEST_F(YardStage, TheSeventhPieceSendsTheTruckAwayAndTheLampsOpenFiveSecondsLate
     EXPECT_EQ(device_.count("switch on the machine.mp3"), 1);
 }
 
+TEST_F(YardStage, APlacedProductLandsInTheBasketThoughAnotherIsPickedAtOnce) {
+    sortTheLoadAndRunTheMachines();
+    const int first = yard_->pulsing();
+    const int other = first % 3 + 1;
+    engine::Sprite& placed = *yard_->productSprite(first);
+    press(centreOf(placed));
+    moveTo(fingerForBasket());
+    lift(fingerForBasket());
+    ASSERT_EQ(placed.opacity(), 254);
+    frames(3);
+    press(centreOf(*yard_->productSprite(other)));
+    ASSERT_EQ(yard_->held(), other + 7);
+    seconds(0.4f);
+    // The basket's slots, in the yard's x and the trolley's y.
+    const Vec2 slots[] = {{}, {702, 222}, {710, 215}, {736, 215}};
+    const Vec2 landed = placed.position() + Vec2{yard_->trolley()->position().x, 0};
+    EXPECT_TRUE(near(landed, slots[first])) << landed.x << ", " << landed.y;
+}
+
 TEST_F(YardStage, TwoTruckloadsAndTwoTrolleysEndTheLevel) {
     engine::MenuItem& next = *yard_->settingPanel()->button(SettingPanel::kNextLevel);
     for (int round = 0; round < 2; ++round) {
         untilTrue([this, round] { return yard_->rounds() == round && yard_->itemsLocked(); }, 4);
-        waitForTheTruck();
-        for (int code = 1; code <= 7; ++code) carryWaste(code, mouthOf(code));
-        for (int k = 1; k <= 3; ++k) {
-            untilTrue([this] { return yard_->lampsOpen(); }, 6);
-            press(centreOf(*yard_->lampSprite(k)));
-            lift(centreOf(*yard_->lampSprite(k)));
-        }
-        untilTrue([this] { return yard_->lampSprite(1)->opacity() == 253; }, 6);
+        sortTheLoadAndRunTheMachines();
         EXPECT_EQ(next.scale(), 0);
         for (int k = 1; k <= 3; ++k) {
-            const Vec2 basket = window({720, 327 - 105});
             press(centreOf(*yard_->productSprite(k)));
-            moveTo(basket);
-            lift(basket);
+            moveTo(fingerForBasket());
+            lift(fingerForBasket());
             EXPECT_EQ(yard_->productSprite(k)->opacity(), 254);
         }
         EXPECT_EQ(yard_->rounds(), round + 1);

@@ -2,6 +2,8 @@
 
 // The bakery's scenes on a director that draws nothing, with a finger that taps what it is told to.
 
+#include <algorithm>
+
 #include "checkout/checkout_stage.h"
 #include "engine/scene/sprite.h"
 #include "globals/layout.h"
@@ -26,6 +28,16 @@ protected:
     }
     /// Input as the iris leaves it when it hands over: on.
     void irisEnds() { director_->events().setEnabled(true); }
+    /// Whether the picture keeps changing size over the next 0.7 s, as a pulse does.
+    bool pulses(const engine::Sprite* picture) {
+        float least = picture->scale(), most = least;
+        for (int i = 0; i < 42; ++i) {
+            frames(1);
+            least = std::min(least, picture->scale());
+            most = std::max(most, picture->scale());
+        }
+        return most - least > 0.05f;
+    }
     int heard(const std::string& file) const {
         return static_cast<int>(std::count(device_.played.begin(), device_.played.end(), file));
     }

@@ -59,6 +59,30 @@ TEST_F(CakeBuilding, APickDressesTheCakeAndASecondTapTakesItOffAgain) {
     EXPECT_EQ(bakery().cakeBase(k)->texture()->file, "ph7_Cake2_flavour.png");
 }
 
+TEST_F(CakeBuilding, EveryPickSparklesButItsPraiseWaitsWhileAnEarlierOneHoldsTheVoice) {
+    enterWithShape(1);
+    auto count = [this](std::initializer_list<const char*> files) {
+        int n = 0;
+        for (const char* file : files) n += heard(file);
+        return n;
+    };
+    auto sparkles = [&] { return count({"sparkle 1.mp3", "sparkle 2.mp3", "Sparkle 3.mp3", "Sparkle 4.mp3"}); };
+    auto praises = [&] {
+        return count({"AMAZING .mp3", "COOL .mp3", "DELICIOUS .mp3", "FANTASTIC .mp3", "LOVELY .mp3", "SUPERB .mp3",
+                      "WOW .mp3", "VERY YUMMY .mp3", "TERRIFIC .mp3", "THAT'S AWESOME .mp3", "THAT'S NICE .mp3"});
+    };
+    pick(flavour, 1);
+    EXPECT_EQ(sparkles(), 1);
+    EXPECT_EQ(praises(), 1);
+    pick(flavour, 2);
+    EXPECT_EQ(sparkles(), 2);
+    EXPECT_EQ(praises(), 1);
+    seconds(1.4f);  // 2.6 s after the first praise.
+    pick(flavour, 3);
+    EXPECT_EQ(sparkles(), 3);
+    EXPECT_EQ(praises(), 2);
+}
+
 TEST_F(CakeBuilding, TheRoundCakesTallCreamsGoOverTheToppingsWithAFrontPiece) {
     enterWithShape(1);
     struct Step {
@@ -89,14 +113,23 @@ TEST_F(CakeBuilding, DoneTakesEvenABareCakeAndTheNextOneGetsItsOwnShape) {
               "ph7_thumb_cake" + std::to_string(bakery().cakeShape()) + "_flavour01.png");
 }
 
-TEST_F(CakeBuilding, DonePulsesOnceAllFourAreChosenInAnyOrder) {
+// Done pulses while, and only while, the cake has all four parts: taking one off stops the pulse at once, and putting
+// one back starts it again.
+TEST_F(CakeBuilding, DonePulsesOnlyWhileAllFourAreOnTheCake) {
     enterWithShape(2);
     for (int category : {lettering, cream, flavour}) pick(category, 2);
     seconds(1.1f);
-    EXPECT_EQ(bakery().doneButton()->runningActions(), 0);
+    EXPECT_FALSE(pulses(bakery().doneButton()));
     pick(decoration, 1);
     seconds(1.1f);
-    EXPECT_GT(bakery().doneButton()->runningActions(), 0);
+    EXPECT_TRUE(pulses(bakery().doneButton()));
+    pick(decoration, 1);  // Taken off again.
+    EXPECT_FLOAT_EQ(bakery().doneButton()->scale(), 1);
+    seconds(1.1f);
+    EXPECT_FALSE(pulses(bakery().doneButton()));
+    pick(decoration, 4);
+    seconds(1.1f);
+    EXPECT_TRUE(pulses(bakery().doneButton()));
 }
 
 TEST_F(CakeBuilding, AfterTheThirdCakeNoTouchReachesTheRecords) {

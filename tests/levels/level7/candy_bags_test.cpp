@@ -8,6 +8,7 @@
 #include "globals/handover.h"
 #include "globals/navigation.h"
 #include "levels/level7/candy_bags_scene.h"
+#include "toolkit/hint_animation.h"
 
 namespace {
 
@@ -85,6 +86,23 @@ TEST_F(CandyBags, UnwantedCandiesGoBackToTheirTrayAndCanBePressedAgain) {
     seconds(0.8f);
     press(trayOf(kind));
     EXPECT_EQ(bags().heldKind(), kind);
+}
+
+// The lift after a customer's last delivery comes while input is off; the drag hint starts over with the next customer
+// all the same, as it did for the first.
+TEST_F(CandyBags, TheDragHintStartsOverWithTheNextCustomer) {
+    enter();
+    seconds(4);
+    for (int s = 1; s <= candy_shop::kWishes; ++s) give(bags().wish(s));
+    seconds(7.3f);  // The next customer comes.
+    ASSERT_EQ(bags().deliveredCount(), 0);
+    bool shown = false;
+    for (int i = 0; i < 180 && !shown; ++i) {
+        frames(1);
+        const engine::Sprite* hand = hint->hand();
+        shown = hand->opacity() == 255 && hand->isVisible() && hand->position().x < 1024 && hand->position().y < 768;
+    }
+    EXPECT_TRUE(shown) << "the hand shows within three seconds";
 }
 
 TEST_F(CandyBags, ThreeFullBagsLeadToTheTillWithThreeDifferentCustomers) {

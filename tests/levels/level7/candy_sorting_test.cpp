@@ -58,6 +58,25 @@ TEST_F(CandySorting, ACandyOnItsOwnTraySettlesAtOnceAndOneOnAnotherFliesBackAtTh
     EXPECT_NE(sorting().heldCandy(), candy) << "a sorted candy cannot be picked again";
 }
 
+// The sign of the carried candy's kind pulses; the placement ends the pulse with the sign back at its size, the finger
+// still down, for every kind.
+TEST_F(CandySorting, APlacementPutsItsSignBackToItsSize) {
+    enter();
+    settle();
+    for (int kind = 1; kind <= candy_shop::kKinds; ++kind) {
+        SCOPED_TRACE(kind);
+        int candy = candy_shop::kFirstMixed;
+        while (kindOf(candy) != kind) ++candy;
+        press(candyAt(candy));
+        seconds(0.3f);  // Mid-pulse.
+        moveTo(fingerOnTray(kind));
+        ASSERT_TRUE(sorting().isPlaced(candy));
+        EXPECT_FLOAT_EQ(sorting().plate(kind)->scale(), 1);
+        lift(fingerOnTray(kind));
+        seconds(0.9f);
+    }
+}
+
 TEST_F(CandySorting, ANewPickAfterALostLiftSendsTheHeldCandyBack) {
     enter();
     settle();

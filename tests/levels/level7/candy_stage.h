@@ -30,7 +30,10 @@ std::vector<Screen>& screensAsked();
 template <class Layer>
 class CandyStage : public stage_support::GameStage<ListeningDevice> {
 protected:
-    CandyStage() {
+    CandyStage() { setUp(); }
+    /// On a device that draws for real.
+    explicit CandyStage(std::unique_ptr<engine::Graphics> drawing) : GameStage(std::move(drawing)) { setUp(); }
+    void setUp() {
         useBakedFiles();
         director_->files().setWritablePath(std::filesystem::temp_directory_path().string());
         I5_Width = 110;

@@ -95,6 +95,28 @@ TEST_F(GiftWrapping, AWrongBoxIsRefusedAndAWishedOneGoesWithTheCustomer) {
     EXPECT_EQ(wrapping().cake(1)->scale(), 0);
 }
 
+// Done pulses while, and only while, the box is just as she wished: a part taken off stops it, and a box put right
+// after a refusal pulses again.
+TEST_F(GiftWrapping, DonePulsesOnlyWhileTheBoxIsAsWished) {
+    enter<phase7_cakeview2>();
+    seconds(kBoxReady);
+    const auto wish = wrapping().wish();
+    wrapAsWished();
+    seconds(1.1f);
+    EXPECT_TRUE(pulses(wrapping().doneButton()));
+    pick(bow, wish[bow]);  // Taken off again.
+    EXPECT_FLOAT_EQ(wrapping().doneButton()->scale(), 1);
+    seconds(1.1f);
+    EXPECT_FALSE(pulses(wrapping().doneButton()));
+    seconds(2.6f);
+    tap(wrapping().doneButton());
+    ASSERT_EQ(wrapping().currentBox(), 1) << "refused";
+    seconds(0.7f);
+    pick(bow, wish[bow]);
+    seconds(1.1f);
+    EXPECT_TRUE(pulses(wrapping().doneButton()));
+}
+
 TEST_F(GiftWrapping, ThreeDifferentCustomersTakeTheirWishesToTheTill) {
     enter<phase7_cakeview2>();
     seconds(kBoxReady);

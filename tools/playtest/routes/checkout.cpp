@@ -393,18 +393,27 @@ bool playBagPacking(Player& player, int chain, const std::string& customer) {
             wrongMoveMade = true;
             continue;
         }
-        engine::Sprite* thing = nullptr;
-        for (const std::string& good : goods) {  // The first thing in the customer's order is the one picked.
-            for (engine::Sprite* sprite : onLayer(*packing, good)) {
-                if (!thing && sprite->opacity() == 255 && sprite->boundingBox().contains(packing->toLocal(hint->from)))
-                    thing = sprite;
+        // Goods lie over one another: the one that shows where the hand starts is the one that comes.
+        const auto onTable = [&] {
+            std::vector<engine::Sprite*> found;
+            for (const std::string& good : goods) {
+                for (engine::Sprite* sprite : onLayer(*packing, good)) {  // Two goods may look the same.
+                    if (sprite->opacity() == 255 && std::find(found.begin(), found.end(), sprite) == found.end())
+                        found.push_back(sprite);
+                }
             }
-        }
-        if (!thing) player.fail("the hand does not start on a thing on the table");
+            return found;
+        };
+        const std::vector<engine::Sprite*> before = onTable();
+        if (std::none_of(before.begin(), before.end(), [&](const engine::Sprite* sprite) {
+                return sprite->boundingBox().contains(packing->toLocal(hint->from));
+            }))
+            player.fail("the hand does not start on a thing on the table");
         Finger finger(player);
         finger.down(hint->from);
         finger.slide(hint->to, 1.0f);
-        if (thing->opacity() == 255) player.fail("a thing carried where the hand ends did not go into the bag");
+        if (onTable().size() != before.size() - 1)
+            player.fail("a thing carried where the hand ends did not go into the bag");
         player.shot("packing");
         finger.up();
         player.wait(0.6f);

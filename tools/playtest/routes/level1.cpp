@@ -89,7 +89,8 @@ bool binRotten(Player& player, const Phase_1& aisle, bool& wrongMoveMade) {
 }
 
 bool restock(Player& player, const Phase_1& aisle) {
-    for (int slot = 1; slot <= Phase_1::kSlots; ++slot) {
+    // The foods lie heaped in the trolley: the child takes the one on top, the last one put in.
+    for (int slot = Phase_1::kSlots; slot >= 1; --slot) {
         engine::Sprite* food = aisle.fresh(slot);
         if (food->opacity() != 255) continue;
         player.step("put fresh food " + std::to_string(slot) + " on its place");

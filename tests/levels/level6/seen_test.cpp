@@ -1,0 +1,39 @@
+// The waste on the truck is taken where the child sees it: pressed with the mouse at the middle of what it paints
+// in the window.
+
+#include "support/seen_finger.h"
+#include "yard_stage.h"
+
+namespace yard_testing {
+namespace {
+
+class SeenYard : public YardStage {
+protected:
+    SeenYard() : YardStage(stage_support::seenWindow()) {}
+};
+
+TEST_F(SeenYard, EveryPieceOfWasteOnTheTruckIsTakenWhereItShows) {
+    waitForTheTruck();
+    std::vector<std::pair<std::string, engine::Node*>> waste;
+    for (int code = 1; code <= 7; ++code) waste.emplace_back("waste " + std::to_string(code), yard_->truckItem(code));
+    stage_support::SeenFinger mouse(*director_, *drawing_);
+    EXPECT_EQ(mouse.takeEach(waste, {0, 0.03f}, [this] { seconds(1); }), std::vector<std::string>{});
+}
+
+TEST_F(SeenYard, EveryProductOfTheMachinesIsTakenWhereItShows) {
+    waitForTheTruck();
+    for (int code = 1; code <= 7; ++code) carryWaste(code, mouthOf(code));
+    for (int k = 1; k <= 3; ++k) {
+        untilTrue([this] { return yard_->lampsOpen(); }, 6);
+        press(centreOf(*yard_->lampSprite(k)));
+        lift(centreOf(*yard_->lampSprite(k)));
+    }
+    untilTrue([this] { return yard_->lampSprite(1)->opacity() == 253; }, 6);
+    std::vector<std::pair<std::string, engine::Node*>> products;
+    for (int k = 1; k <= 3; ++k) products.emplace_back("product " + std::to_string(k), yard_->productSprite(k));
+    stage_support::SeenFinger mouse(*director_, *drawing_);
+    EXPECT_EQ(mouse.takeEach(products, {0, 0.03f}, [this] { seconds(1); }), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace yard_testing
