@@ -106,6 +106,13 @@ TEST(Cast, LoopsCloseWalkStepsJoinAndLooksComeBackToIdle) {
                                                "Sket_back",  "cat_1",         "cat_2"};
     std::vector<std::string> everyone = grownUps;
     everyone.insert(everyone.end(), {"Mom_1", "Mom_2", "Mom_3", "Mom_4"});
+    const std::vector<std::string> boys = {"cat_1", "cat_2"};
+    // The kittens look about between their idles and claps; the driver looks left between his.
+    std::vector<std::string> looksAbout = everyone;
+    looksAbout.insert(looksAbout.end(), {"cat_baby_front", "cat_baby_front_1", "cat_baby_front_2", "cat_baby_front_3",
+                                         "cat_baby_front_4"});
+    std::vector<std::string> looksLeft = looksAbout;
+    looksLeft.push_back("Driver");
     const std::vector<Join> joins = {{"Idle", "Idle", {}},
                                      {"Idle_EB", "Idle_EB", {}},
                                      {"Drive_EB", "Drive_EB", {}},
@@ -115,10 +122,15 @@ TEST(Cast, LoopsCloseWalkStepsJoinAndLooksComeBackToIdle) {
                                      {"Walk_step_1_withboy", "Walk_step_2_withboy", {}},
                                      {"Walk_step_2_withboy", "Walk_step_2_withboy", {}},
                                      {"Walk_step_2_withboy", "Walk_step_3_withboy", {}},
-                                     {"Left", "Idle", everyone},
-                                     {"Right", "Idle", everyone},
+                                     {"Left", "Idle", looksLeft},
+                                     {"Right", "Idle", looksAbout},
                                      {"Up", "Idle", everyone},
-                                     {"Down", "Idle", everyone},
+                                     {"Down", "Idle", looksAbout},
+                                     // A boy standing by the trolley takes its handle for one step and lets go.
+                                     {"Idle", "One_Step_Walk_WithBaby", boys},
+                                     {"One_Step_Walk_WithBaby", "Idle", boys},
+                                     {"Idle", "BackWalk_With_Baby", boys},
+                                     {"BackWalk_With_Baby", "Idle", boys},
                                      {"Happy", "Idle", everyone},
                                      {"Laughing", "Idle", everyone},
                                      {"Sad", "Idle", grownUps}};
