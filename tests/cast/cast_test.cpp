@@ -2,10 +2,12 @@
 // join, and animations that move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,20 +94,53 @@ TEST(Cast, EveryLengthTheScenesWaitOnFits) {
     EXPECT_GT(rows, 0);
 }
 
-TEST(Cast, LoopsEndWhereTheyStartAndWalkStepsJoin) {
-    // Each pair: an animation whose last pose the next one must start from.
-    const std::vector<std::pair<std::string, std::string>> joins = {{"Idle", "Idle"},
-                                                                    {"Idle_EB", "Idle_EB"},
-                                                                    {"Drive_EB", "Drive_EB"},
-                                                                    {"Walk_step_1", "Walk_step_2"},
-                                                                    {"Walk_step_2", "Walk_step_2"},
-                                                                    {"Walk_step_2", "Walk_step_3"},
-                                                                    {"Walk_step_1_withboy", "Walk_step_2_withboy"},
-                                                                    {"Walk_step_2_withboy", "Walk_step_2_withboy"},
-                                                                    {"Walk_step_2_withboy", "Walk_step_3_withboy"}};
+TEST(Cast, LoopsCloseWalkStepsJoinAndLooksComeBackToIdle) {
+    // Each row: an animation whose last pose the next one must start from, on the rigs named, or on every rig that
+    // has both. The scenes queue Idle after a look or a reaction, and the 0.1 s blend between them would snap
+    // whatever the move still held.
+    struct Join {
+        std::string from, to;
+        std::vector<std::string> who;
+    };
+    const std::vector<std::string> grownUps = {"Shopkeeper", "MainCharacter", "Cat_Yelow", "Dress-up",
+                                               "Sket_back",  "cat_1",         "cat_2"};
+    std::vector<std::string> everyone = grownUps;
+    everyone.insert(everyone.end(), {"Mom_1", "Mom_2", "Mom_3", "Mom_4"});
+    const std::vector<std::string> boys = {"cat_1", "cat_2"};
+    // The kittens look about between their idles and claps; the driver looks left between his.
+    std::vector<std::string> looksAbout = everyone;
+    looksAbout.insert(looksAbout.end(), {"cat_baby_front", "cat_baby_front_1", "cat_baby_front_2", "cat_baby_front_3",
+                                         "cat_baby_front_4"});
+    std::vector<std::string> looksLeft = looksAbout;
+    looksLeft.push_back("Driver");
+    const std::vector<Join> joins = {{"Idle", "Idle", {}},
+                                     {"Idle_EB", "Idle_EB", {}},
+                                     {"Drive_EB", "Drive_EB", {}},
+                                     {"Walk_step_1", "Walk_step_2", {}},
+                                     {"Walk_step_2", "Walk_step_2", {}},
+                                     {"Walk_step_2", "Walk_step_3", {}},
+                                     {"Walk_step_1_withboy", "Walk_step_2_withboy", {}},
+                                     {"Walk_step_2_withboy", "Walk_step_2_withboy", {}},
+                                     {"Walk_step_2_withboy", "Walk_step_3_withboy", {}},
+                                     {"Left", "Idle", looksLeft},
+                                     {"Right", "Idle", looksAbout},
+                                     {"Up", "Idle", everyone},
+                                     {"Down", "Idle", looksAbout},
+                                     // A boy standing by the trolley takes its handle for one step and lets go.
+                                     {"Idle", "One_Step_Walk_WithBaby", boys},
+                                     {"One_Step_Walk_WithBaby", "Idle", boys},
+                                     {"Idle", "BackWalk_With_Baby", boys},
+                                     {"BackWalk_With_Baby", "Idle", boys},
+                                     {"Happy", "Idle", everyone},
+                                     {"Laughing", "Idle", everyone},
+                                     {"Sad", "Idle", grownUps}};
+    for (const auto& [from, to, who] : joins) {
+        for (const auto& name : who) EXPECT_TRUE(characters().contains(name)) << name << " has no rig";
+    }
     for (const auto& [name, rig] : characters()) {
         const Json& animations = rig["animations"];
-        for (const auto& [from, to] : joins) {
+        for (const auto& [from, to, who] : joins) {
+            if (!who.empty() && std::find(who.begin(), who.end(), name) == who.end()) continue;
             if (!animations.contains(from) || !animations.contains(to)) continue;
             const Json& before = animations[from].value("bones", Json::object());
             const Json& after = animations[to].value("bones", Json::object());
@@ -121,6 +156,38 @@ TEST(Cast, LoopsEndWhereTheyStartAndWalkStepsJoin) {
                                                                 << " starts apart on " << bone << " " << property;
                         }
                     }
+                }
+            }
+        }
+    }
+}
+
+TEST(Cast, EveryMoveOfAMotherStartsAndEndsWithHerArmsAsInIdle) {
+    // A mother waits with her paws up at the chest. Whatever plays before or after Idle must start and end with her
+    // arms there too, or the 0.1 s blend between them snaps the arms; only the walks' own joins lie between.
+    const std::vector<std::string> arms = {"arm_far", "paw_far", "arm_near", "paw_near"};
+    const std::set<std::string> joinedAtStart = {"Walk_step_2", "Walk_step_3", "Walk_step_2_withboy",
+                                                 "Walk_step_3_withboy"};
+    const std::set<std::string> joinedAtEnd = {"Walk_step_1", "Walk_step_2", "Walk_step_1_withboy",
+                                               "Walk_step_2_withboy"};
+    const Json none = Json::array();
+    const auto rotation = [&](const Json& bones, const std::string& bone, bool last) {
+        return held(bones.contains(bone) ? bones[bone].value("rotate", none) : none, last, "rotate")[0];
+    };
+    for (const char* name : {"Mom_1", "Mom_2", "Mom_3", "Mom_4"}) {
+        const Json& animations = characters().at(name)["animations"];
+        const Json idle = animations["Idle"].value("bones", Json::object());
+        for (const auto& [animation, body] : animations.items()) {
+            const Json bones = body.value("bones", Json::object());
+            for (const std::string& bone : arms) {
+                const double rest = rotation(idle, bone, false);
+                if (!joinedAtStart.contains(animation)) {
+                    EXPECT_NEAR(rotation(bones, bone, false), rest, 1e-3)
+                        << name << " " << animation << " starts " << bone << " away from Idle";
+                }
+                if (!joinedAtEnd.contains(animation)) {
+                    EXPECT_NEAR(rotation(bones, bone, true), rest, 1e-3)
+                        << name << " " << animation << " ends " << bone << " away from Idle";
                 }
             }
         }

@@ -65,6 +65,9 @@ protected:
         graphics = platform::makeSoftwareGraphics(64, 64, std::string(GROCERY_RESOURCES) + "/fonts/Quicksand-Bold.ttf");
     }
 
+    /// Frames 120 pixels tall: small enough to be quick, large enough to tell poses apart.
+    strips::Drawer drawer() { return strips::Drawer(*graphics, files, {.frameHeight = 120}); }
+
     engine::Files files;
     std::unique_ptr<engine::Graphics> graphics;
 };
@@ -91,9 +94,8 @@ TEST(FrameTimes, RunFromTheStartToTheEndEvenly) {
 
 TEST_F(StripsTest, AStripIsEightFramesOfTheMoveAtTheirMoments) {
     ASSERT_TRUE(graphics);
-    strips::Drawer drawer(*graphics, files, {.frameHeight = 120});
     // The body rises 40 units by 1 s and is back down at 2 s.
-    const Image sheet = drawer.strip("cat", "Hop");
+    const Image sheet = drawer().strip("cat", "Hop");
     const std::vector<Cell> frames = cells(sheet);
     ASSERT_EQ(frames.size(), 8u);
     for (const Cell& frame : frames) {
@@ -110,9 +112,8 @@ TEST_F(StripsTest, AStripIsEightFramesOfTheMoveAtTheirMoments) {
 
 TEST_F(StripsTest, TheFirstFrameIsTheMovesOwnPoseNotABlendFromTheSetup) {
     ASSERT_TRUE(graphics);
-    strips::Drawer drawer(*graphics, files, {.frameHeight = 120});
     // The arm points down from the very start; the setup holds it up.
-    const Image sheet = drawer.strip("cat", "Point");
+    const Image sheet = drawer().strip("cat", "Point");
     const std::vector<Cell> frames = cells(sheet);
     ASSERT_EQ(frames.size(), 8u);
     for (int i = 1; i < 8; ++i) EXPECT_TRUE(sameFrame(sheet, frames[0], frames[i])) << "frame " << i;
@@ -120,14 +121,14 @@ TEST_F(StripsTest, TheFirstFrameIsTheMovesOwnPoseNotABlendFromTheSetup) {
 
 TEST_F(StripsTest, FramesLaidOverAreOneFrameTwiceAsTallAndTheIndexHasARowAMove) {
     ASSERT_TRUE(graphics);
-    strips::Drawer drawer(*graphics, files, {.frameHeight = 120});
-    const Image over = drawer.laidOver("cat", "Wave");
+    strips::Drawer sheets = drawer();
+    const Image over = sheets.laidOver("cat", "Wave");
     const std::vector<Cell> frame = cells(over);
     ASSERT_EQ(frame.size(), 1u);
     EXPECT_NEAR(frame[0].height, 240, 2);
     EXPECT_LT(topOfInk(over, frame[0]), frame[0].height);
 
-    const Image index = drawer.index("cat");
+    const Image index = sheets.index("cat");
     const std::vector<Cell> first = cells(index);
     ASSERT_EQ(first.size(), 9u) << "a row is the strip's frames and the frames laid over";
     int rows = 0;
@@ -135,8 +136,8 @@ TEST_F(StripsTest, FramesLaidOverAreOneFrameTwiceAsTallAndTheIndexHasARowAMove) 
         if (pixel(index, first[0].x, y) == strips::kCell &&
             pixel(index, first[0].x, y - 1) == Color{255, 255, 255, 255})
             ++rows;
-    EXPECT_EQ(rows, static_cast<int>(drawer.animations("cat").size()));
-    EXPECT_EQ(drawer.animations("cat").size(), 7u);
+    EXPECT_EQ(rows, static_cast<int>(sheets.animations("cat").size()));
+    EXPECT_EQ(sheets.animations("cat").size(), 7u);
 }
 
 TEST_F(StripsTest, AMissingSkeletonOrMoveIsNamed) {

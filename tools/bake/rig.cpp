@@ -70,6 +70,27 @@ std::string stringField(const Json& object, const char* key) {
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+// An animation written as {"as": "Other"} is Other under a second name: the scenes may load either name, and the
+// keys are written once. It is resolved after every extended rig is merged, so it follows what the character changes.
+void resolveSecondNames(Rig& rig) {
+    if (!rig.skeleton.contains("animations") || !rig.skeleton["animations"].is_object()) return;
+    Json& animations = rig.skeleton["animations"];
+    const Json written = animations;
+    for (auto& [name, body] : animations.items()) {
+        if (!body.is_object() || !body.contains("as")) continue;
+        const auto fail = [&](const std::string& problem) {
+            throw BakeError(rig.displayName, "", "animation " + quoted(name) + " " + problem);
+        };
+        if (!body["as"].is_string()) fail("must give \"as\" the name of an animation");
+        const std::string other = body["as"].get<std::string>();
+        if (body.size() != 1) fail("is " + quoted(other) + " under a second name and can give nothing of its own");
+        if (!written.contains(other)) fail("is " + quoted(other) + ", which is not an animation");
+        if (written[other].is_object() && written[other].contains("as"))
+            fail("is " + quoted(other) + ", which is itself a second name");
+        body = written[other];
+    }
+}
+
 // Every name that the skeleton uses must be one that it defines.
 void check(const Rig& rig) {
     const Json& skeleton = rig.skeleton;
@@ -163,7 +184,10 @@ Rig loadRig(const fs::path& file, const fs::path& base) {
     }
     for (const char* key : {"extends", "sheet", "bake"}) rig.skeleton.erase(key);
     if (!rig.skeleton.contains("name")) rig.skeleton["name"] = rig.name;
-    if (!rig.isPart()) check(rig);
+    if (!rig.isPart()) {
+        resolveSecondNames(rig);
+        check(rig);
+    }
     return rig;
 }
 

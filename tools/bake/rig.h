@@ -26,7 +26,8 @@ struct Rig {           // NOLINT(bugprone-exception-escape): its json member mov
 /// other value replaced.
 void mergeInto(Json& into, const Json& over);
 
-/// Reads a rig and what it extends, and checks that every bone, slot and attachment it names exists.
+/// Reads a rig and what it extends, makes each animation given as {"as": "Other"} a copy of Other as merged, and
+/// checks that every bone, slot and attachment it names exists.
 /// Throws BakeError naming the rig file.
 Rig loadRig(const std::filesystem::path& file, const std::filesystem::path& base);
 

@@ -225,7 +225,8 @@ Image backdrop(int width, int height, float groundRow, float rootColumn) {
 
 Image Drawer::strip(const std::string& skeleton, const std::string& animation) {
     const Framing framing = frame(skeleton, {animation}, 0);
-    const float duration = load(skeleton)->duration(animation);
+    const auto held = load(skeleton);  // Keeps the data loaded while the frames come and go.
+    const float duration = held->duration(animation);
     const int width = 2 * kMargin + kStripFrames * framing.width + (kStripFrames - 1) * kGap;
     const int height = 2 * kMargin + kTitleRow + framing.height + kTimeRow;
     Image sheet = blank(width, height, kPaper);
@@ -250,7 +251,8 @@ Image Drawer::laidOver(const std::string& skeleton, const std::string& animation
     framing.scale *= 2;
     framing.width *= 2;
     framing.height *= 2;
-    const float duration = load(skeleton)->duration(animation);
+    const auto held = load(skeleton);  // Keeps the data loaded while the frames come and go.
+    const float duration = held->duration(animation);
     const int width = std::max(2 * kMargin + framing.width, 2 * kMargin + 360);
     const int height = 2 * kMargin + kTitleRow + framing.height;
     Image sheet = blank(width, height, kPaper);
