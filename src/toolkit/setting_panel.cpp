@@ -205,14 +205,16 @@ void SettingPanel::shareScreenshot() {
     picture.render(shown);
     shown.setScaleX(layoutScaleX);
     if (running) running->setScaleY(demoClass::GetAdScaleRatio());
-    const bool written = picture.saveToFile(director.files().writablePath() + kShareFile);
 
     menu_->setVisible(true);
     for (Node* node : hiddenInScreenshot_) node->setVisible(true);
     menu_->setEnabled(false);
     scheduleOnce(&SettingPanel::EnableShareButton, kShareLock);
-    // An older picture must not be shared in place of this one.
-    if (written) demoClass::Open_Share_Sheet();
+    // Read back and written over the next frames, away from the tap. An older picture must not be shared in place of
+    // this one: only a file written whole is.
+    director.pictures().write(picture.texture(), director.files().writablePath() + kShareFile, false, [](bool written) {
+        if (written) demoClass::Open_Share_Sheet();
+    });
 }
 
 void SettingPanel::pulse(MenuItem& item) {

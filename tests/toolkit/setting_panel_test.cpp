@@ -1,5 +1,8 @@
 #include "toolkit/setting_panel.h"
 
+#include <chrono>
+#include <thread>
+
 #include "bare_scene.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
@@ -31,6 +34,15 @@ protected:
         return *static_cast<T*>(scene.children().front());
     }
     static engine::Vec2 onScreen(const engine::Node& node) { return node.parent()->toWorld(node.position()); }
+    /// Plays frames until the picture asked for is written and handed over; the file is written in real time.
+    void pictureWritten() {
+        engine::PictureWriter& pictures = director_->pictures();
+        for (int frame = 0; pictures.busy() && frame < 600; ++frame) {
+            while (pictures.writing()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            frames(1);
+        }
+        ASSERT_FALSE(pictures.busy());
+    }
 };
 
 TEST_F(SettingPanelTest, AGameSceneShowsOnlyHomeAndTheButtonsAtScaleZeroTakeNoTouch) {
@@ -153,6 +165,8 @@ TEST_F(SettingPanelTest, TheShareButtonSharesOnlyAPictureThatWasWritten) {
         TitleLike& title = open<TitleLike>();
         SettingPanel& panel = *title.settingPanel();
         tap(onScreen(*panel.button(SettingPanel::kShare)));
+        EXPECT_TRUE(host_.callsOf("SaveImageAndroidJNI").empty()) << "shared before the file was written";
+        pictureWritten();
         EXPECT_EQ(graphics_.lastWrittenPath, folder_.string() + "/Image_Save.png");
         const auto shares = host_.callsOf("SaveImageAndroidJNI");
         ASSERT_EQ(shares.size(), writes ? 1u : 0u);

@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "engine/audio/audio.h"
 #include "engine/core/missing.h"
 #include "engine/core/random.h"
 #include "engine/render/graphics.h"
+#include "engine/render/picture_writer.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transition.h"
@@ -196,6 +198,20 @@ void Player::waitUntil(const std::function<bool()>& done, float timeout, std::st
 
 void Player::waitForScene(std::string_view name, float timeout) {
     waitUntil([&] { return scene() && sceneName() == name; }, timeout, "the scene " + std::string(name));
+}
+
+void Player::waitForPictureFiles(std::string_view what) {
+    constexpr auto kWriteTimeout = std::chrono::seconds(20);  // real time, on a machine busy with other work
+    const engine::PictureWriter& pictures = director_.pictures();
+    const auto until = std::chrono::steady_clock::now() + kWriteTimeout;
+    while (pictures.busy()) {
+        if (std::chrono::steady_clock::now() > until) fail(std::string(what) + " was not written");
+        if (pictures.writing()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } else {
+            wait(kStep);  // the frame that begins the file, or hands it over
+        }
+    }
 }
 
 void Player::finger(TouchPhase phase, Vec2 point) {

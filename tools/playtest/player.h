@@ -47,6 +47,10 @@ public:
     void waitUntil(const std::function<bool()>& done, float timeout, std::string_view what);
     /// Until the scene named `name` runs and has finished entering.
     void waitForScene(std::string_view name, float timeout = 15);
+    /// Until every picture asked to be saved is written and handed over. A file is written away from the game's
+    /// thread, in real time, while the game would go on: the player waits for it outside game time, so that the route
+    /// plays the same however busy the machine is, and plays the frames that begin it and hand it over.
+    void waitForPictureFiles(std::string_view what);
 
     // The finger.
     void tap(engine::Vec2 point);

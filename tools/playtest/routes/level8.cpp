@@ -1,9 +1,7 @@
 // Level 8 as a child plays it: from the town map into the changing room, a cap put on and taken off again, one
 // garment of every category with a page turned now and then, two photos, and Done, which makes the home button pulse.
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "app/host_bridge.h"
 #include "engine/core/random.h"
@@ -38,7 +36,6 @@ constexpr int kMostTries = 25;
 constexpr float kWardrobeGrown = 2.4f;
 constexpr float kLanded = 0.6f;  // A picked garment flies for 0.5 s.
 constexpr float kInputTimeout = 8;
-constexpr int kPhotoWriteTimeout = 20;  // real seconds, on a machine busy with other work
 
 float slotAlpha(const phase8_dressup& room, const std::string& slot) {
     const engine::Skeleton& skeleton = room.shopkeeper()->skeleton();
@@ -135,22 +132,6 @@ void dressInEveryCategory(Player& player, phase8_dressup& room) {
     player.shot("dressed");
 }
 
-/// The photo's file is written away from the game's thread, in real time, while the game would go on: the player
-/// waits for it outside game time, so that the route plays the same however busy the machine is, and plays the frames
-/// that begin it and hand it to the gallery.
-void waitForPhotoFile(Player& player) {
-    const engine::PictureWriter& pictures = engine::Director::current().pictures();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kPhotoWriteTimeout);
-    while (pictures.busy()) {
-        if (std::chrono::steady_clock::now() > until) player.fail("the photo's file was not written");
-        if (pictures.writing()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        } else {
-            player.wait(Player::kStep);  // the frame that begins the file, or hands it over
-        }
-    }
-}
-
 void takePhotos(Player& player, phase8_dressup& room) {
     auto* host = dynamic_cast<engine::RecordingHost*>(demoClass::host());
     if (!host) player.fail("the game does not talk to the scripted player's host");
@@ -161,7 +142,7 @@ void takePhotos(Player& player, phase8_dressup& room) {
         const std::size_t saved = host->callsOf("SaveImageToGallery").size();
         player.tap(centreOf(*room.cameraButton()));
         if (!room.isPopupOpen() || !room.newestPhoto()) player.fail("no photo popped up");
-        waitForPhotoFile(player);
+        player.waitForPictureFiles("the photo's file");
         if (host->callsOf("SaveImageToGallery").size() != saved + 1) player.fail("the photo did not go to the gallery");
         if (photo == 1) player.keep(room.kPhotoFile, "photo file");
         player.wait(0.6f);

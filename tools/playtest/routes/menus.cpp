@@ -138,6 +138,7 @@ void share(Player& player, MainScreen& title) {
     if (!host) player.fail("the game does not talk to the scripted player's host");
     const std::size_t sharedBefore = host->callsOf("SaveImageAndroidJNI").size();
     player.tap(centreOf(*panel.button(SettingPanel::kShare)));
+    player.waitForPictureFiles("the shared picture");
     if (host->callsOf("SaveImageAndroidJNI").size() != sharedBefore + 1) player.fail("the picture was not shared");
     player.wait(2.2f);
 }
