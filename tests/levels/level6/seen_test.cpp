@@ -21,14 +21,7 @@ TEST_F(SeenYard, EveryPieceOfWasteOnTheTruckIsTakenWhereItShows) {
 }
 
 TEST_F(SeenYard, EveryProductOfTheMachinesIsTakenWhereItShows) {
-    waitForTheTruck();
-    for (int code = 1; code <= 7; ++code) carryWaste(code, mouthOf(code));
-    for (int k = 1; k <= 3; ++k) {
-        untilTrue([this] { return yard_->lampsOpen(); }, 6);
-        press(centreOf(*yard_->lampSprite(k)));
-        lift(centreOf(*yard_->lampSprite(k)));
-    }
-    untilTrue([this] { return yard_->lampSprite(1)->opacity() == 253; }, 6);
+    sortTheLoadAndRunTheMachines();
     std::vector<std::pair<std::string, engine::Node*>> products;
     for (int k = 1; k <= 3; ++k) products.emplace_back("product " + std::to_string(k), yard_->productSprite(k));
     stage_support::SeenFinger mouse(*director_, *drawing_);
