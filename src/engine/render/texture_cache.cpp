@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kIndexFile = "pictures.json";
 /// Decoding threads at most: a scene's pictures decode about this many times as fast, and no more than this many
 /// decoded pictures wait in memory at once.
-constexpr std::ptrdiff_t kMostDecoders = 8;
+constexpr std::ptrdiff_t kMostDecoders = 4;
 
 /// Reads the PNG files at `paths` on several threads, this one among them, and hands each picture to `taken` on
 /// this thread as it comes, in no fixed order. A file is started only while fewer than that many pictures are being
