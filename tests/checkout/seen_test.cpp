@@ -13,7 +13,7 @@
 namespace checkout_testing {
 namespace {
 
-using Things = std::vector<std::pair<std::string, engine::Node*>>;
+using Things = stage_support::SeenFinger::Things;
 using Faults = std::vector<std::string>;
 
 class SeenCheckout : public CheckoutStage {

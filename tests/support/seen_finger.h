@@ -30,6 +30,9 @@ inline std::unique_ptr<engine::Graphics> seenWindow() {
 
 class SeenFinger {
 public:
+    /// Things to press, each with the name a failure gives it.
+    using Things = std::vector<std::pair<std::string, engine::Node*>>;
+
     /// `drawing` is the device that `director` draws on.
     SeenFinger(engine::Director& director, engine::Graphics& drawing)
         : director_(director), drawing_(drawing), touches_(director) {}
@@ -121,8 +124,7 @@ public:
     /// Presses each of `things` at the middle of where it shows and moves the mouse by `nudge` (across the window):
     /// the one pressed must come along, and no other. Returns what went wrong, one line a thing; `settle` runs after
     /// each lift, until the next can be taken.
-    std::vector<std::string> takeEach(const std::vector<std::pair<std::string, engine::Node*>>& things,
-                                      engine::Vec2 nudge, const std::function<void()>& settle) {
+    std::vector<std::string> takeEach(const Things& things, engine::Vec2 nudge, const std::function<void()>& settle) {
         std::vector<std::string> faults;
         for (const auto& [name, thing] : things) {
             const auto middle = middleOf(*thing);

@@ -95,7 +95,7 @@ TEST_F(Aisle, ThePressTakesTheFreshFoodDrawnOnTopOfTheHeap) {
 class SeenAisle : public Aisle {
 protected:
     SeenAisle() : Aisle(stage_support::seenWindow()) {}
-    using Things = std::vector<std::pair<std::string, engine::Node*>>;
+    using Things = stage_support::SeenFinger::Things;
 };
 
 TEST_F(SeenAisle, EveryRottenAndEveryFreshFoodIsTakenWhereItShows) {

@@ -11,7 +11,7 @@
 namespace level2_testing {
 namespace {
 
-using Things = std::vector<std::pair<std::string, engine::Node*>>;
+using Things = stage_support::SeenFinger::Things;
 
 class SeenShelf : public ShelfStage {
 protected:

@@ -8,7 +8,7 @@
 namespace clean_up_testing {
 namespace {
 
-using Things = std::vector<std::pair<std::string, engine::Node*>>;
+using Things = stage_support::SeenFinger::Things;
 
 class SeenShop : public CleanUpStage {
 protected:

@@ -14,7 +14,7 @@ protected:
 
 TEST_F(SeenYard, EveryPieceOfWasteOnTheTruckIsTakenWhereItShows) {
     waitForTheTruck();
-    std::vector<std::pair<std::string, engine::Node*>> waste;
+    stage_support::SeenFinger::Things waste;
     for (int code = 1; code <= 7; ++code) waste.emplace_back("waste " + std::to_string(code), yard_->truckItem(code));
     stage_support::SeenFinger mouse(*director_, *drawing_);
     EXPECT_EQ(mouse.takeEach(waste, {0, 0.03f}, [this] { seconds(1); }), std::vector<std::string>{});
@@ -22,7 +22,7 @@ TEST_F(SeenYard, EveryPieceOfWasteOnTheTruckIsTakenWhereItShows) {
 
 TEST_F(SeenYard, EveryProductOfTheMachinesIsTakenWhereItShows) {
     sortTheLoadAndRunTheMachines();
-    std::vector<std::pair<std::string, engine::Node*>> products;
+    stage_support::SeenFinger::Things products;
     for (int k = 1; k <= 3; ++k) products.emplace_back("product " + std::to_string(k), yard_->productSprite(k));
     stage_support::SeenFinger mouse(*director_, *drawing_);
     EXPECT_EQ(mouse.takeEach(products, {0, 0.03f}, [this] { seconds(1); }), std::vector<std::string>{});

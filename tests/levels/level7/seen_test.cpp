@@ -20,7 +20,7 @@ protected:
 TEST_F(SeenCandySorting, EveryCandyToSortIsTakenWhereItShows) {
     phase7_candyView1& sorting = enter();
     seconds(1.5f);  // The candies have dropped onto their start spots.
-    std::vector<std::pair<std::string, engine::Node*>> candies;
+    stage_support::SeenFinger::Things candies;
     for (int n = candy_shop::kFirstMixed; n <= candy_shop::kCandies; ++n)
         candies.emplace_back("candy " + std::to_string(n), sorting.candy(n));
     stage_support::SeenFinger mouse(*director_, *drawing_);
